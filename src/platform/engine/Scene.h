@@ -82,6 +82,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
 
     static bool Wanted(const Component& c, bool includeInactive);
     std::shared_ptr<GameObject> NewObject(std::string name);
@@ -99,6 +100,7 @@ private:
     std::vector<Component*> pendingStart_;
     bool pendingDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> removedComponents_;  // RemoveComponent, released at the flush
     struct DelayedDestroy {
         Ref<GameObject> object;
         float remaining;

@@ -1,0 +1,244 @@
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vm {
+namespace {
+
+std::vector<std::string> gTrace;
+
+// Records every hook it receives as "name:hook".
+class Probe : public Component {
+public:
+    std::string tag = "probe";
+    void Awake() override { gTrace.push_back(tag + ":awake"); }
+    void OnEnable() override { gTrace.push_back(tag + ":enable"); }
+    void OnDisable() override { gTrace.push_back(tag + ":disable"); }
+    void Start() override { gTrace.push_back(tag + ":start"); }
+    void FixedUpdate() override { gTrace.push_back(tag + ":fixed"); }
+    void Update() override { gTrace.push_back(tag + ":update"); }
+    void LateUpdate() override { gTrace.push_back(tag + ":late"); }
+    void OnDestroy() override { gTrace.push_back(tag + ":destroy"); }
+};
+
+class TracingSystem : public EngineSystem {
+public:
+    void OnInput() override { gTrace.push_back("sys:input"); }
+    void OnPhysicsStep(float) override { gTrace.push_back("sys:physics"); }
+    void OnTweens(float, float) override { gTrace.push_back("sys:tweens"); }
+    void OnAnimation(float) override { gTrace.push_back("sys:animation"); }
+    void OnRender() override { gTrace.push_back("sys:render"); }
+    void OnFrameEnd() override { gTrace.push_back("sys:end"); }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { gTrace.clear(); }
+    Engine engine;
+    Scene& scene = engine.scene();
+};
+
+TEST_F(EngineTest, AFrameRunsItsPhasesInTheDocumentedOrder) {
+    engine.AddSystem<TracingSystem>();
+    auto* o = scene.CreateObject("o");
+    o->AddComponent<Probe>().tag = "p";
+    gTrace.clear();
+    engine.Frame(0.02);
+    const std::vector<std::string> expected{
+        "p:start", "sys:input", "p:fixed", "sys:physics", "p:update", "sys:tweens",
+        "sys:animation", "p:late", "sys:render", "sys:end"};
+    EXPECT_EQ(gTrace, expected);
+}
+
+TEST_F(EngineTest, EveryCreationHookRunsBeforeAnyStartAndStartsFollowCreationOrder) {
+    auto* a = scene.CreateObject("a");
+    a->AddComponent<Probe>().tag = "a";
+    auto* b = scene.CreateObject("b");
+    b->SetActive(false);
+    b->AddComponent<Probe>().tag = "b";
+    auto* c = scene.CreateObject("c");
+    c->AddComponent<Probe>().tag = "c";
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"probe:awake", "probe:enable", "probe:awake",
+                                                "probe:awake", "probe:enable"}));
+    gTrace.clear();
+    engine.Frame(0.0);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"a:start", "c:start", "a:update", "c:update",
+                                                "a:late", "c:late"}));
+    // The inactive object starts only once activated, at the next frame.
+    gTrace.clear();
+    b->SetActive(true);
+    engine.Frame(0.0);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"b:enable", "b:start", "a:update", "b:update",
+                                                "c:update", "a:late", "b:late", "c:late"}));
+}
+
+TEST_F(EngineTest, InactiveObjectsGetNoFrameHooksAndDeactivationReachesChildren) {
+    auto* parent = scene.CreateObject("parent");
+    auto* child = scene.CreateObject("child", parent);
+    child->AddComponent<Probe>().tag = "child";
+    engine.Frame(0.02);
+    gTrace.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    engine.Frame(0.02);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"child:disable"}));
+    gTrace.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"child:enable"}));
+}
+
+TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
+    auto* parent = scene.CreateObject("parent");
+    auto* child = scene.CreateObject("child", parent);
+    parent->AddComponent<Probe>().tag = "parent";
+    child->AddComponent<Probe>().tag = "child";
+    Ref<GameObject> childRef(child);
+    engine.Frame(0.0);
+    gTrace.clear();
+
+    scene.Destroy(parent);
+    scene.Destroy(parent);  // a second destroy is a no-op
+    EXPECT_TRUE(childRef.IsAlive());
+    EXPECT_TRUE(child->IsDestroying());
+    EXPECT_EQ(scene.Find("parent"), nullptr);
+    engine.Frame(0.0);
+    EXPECT_FALSE(childRef.IsAlive());
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"parent:disable", "parent:destroy",
+                                                "child:disable", "child:destroy"}));
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsForGameTime) {
+    auto* o = scene.CreateObject("fx");
+    Ref<GameObject> ref(o);
+    scene.Destroy(o, 0.5f);
+    engine.RunFrames(20, 0.02);  // 0.4 s
+    EXPECT_TRUE(ref.IsAlive());
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(50, 0.02);  // frozen
+    EXPECT_TRUE(ref.IsAlive());
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(6, 0.02);
+    EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(EngineTest, ComponentRefsReadNullOnceTheirObjectIsGone) {
+    auto* o = scene.CreateObject("o");
+    Ref<Probe> probe(&o->AddComponent<Probe>());
+    Ref<Component> asBase = probe;
+    EXPECT_EQ(probe.Get(), o->GetComponent<Probe>());
+    scene.Destroy(o);
+    engine.Frame(0.0);
+    EXPECT_EQ(probe.Get(), nullptr);
+    EXPECT_FALSE(asBase);
+}
+
+TEST_F(EngineTest, PhysicsStepsFollowGameTimeAndStopAtTimeScaleZero) {
+    int steps = 0;
+    struct Counter : Component {
+        int* n = nullptr;
+        void FixedUpdate() override { ++*n; }
+    };
+    scene.CreateObject("o")->AddComponent<Counter>().n = &steps;
+    engine.Frame(0.0);
+    engine.RunFrames(10, 0.05);  // 0.5 s -> 25 steps
+    EXPECT_EQ(steps, 25);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(10, 0.05);
+    EXPECT_EQ(steps, 25);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.05f);
+    EXPECT_EQ(Time::FrameCount(), 21);
+}
+
+TEST_F(EngineTest, TransformsComposeThroughTheHierarchy) {
+    auto* parent = scene.CreateObject("parent");
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    auto* child = scene.CreateObject("child", parent);
+    child->SetLocalPosition({0, 0, 1});  // one unit ahead of the parent
+    EXPECT_NEAR(child->position().x, 11.0f, 1e-5f);
+    EXPECT_NEAR(child->position().z, 0.0f, 1e-5f);
+    EXPECT_NEAR(child->forward().x, 1.0f, 1e-5f);
+    // Re-parenting to the root keeps the world pose.
+    child->SetParent(nullptr);
+    EXPECT_NEAR(child->position().x, 11.0f, 1e-5f);
+    EXPECT_NEAR(child->eulerAngles().y, 90.0f, 1e-3f);
+    // Moving the parent no longer moves it.
+    parent->SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->position().x, 11.0f, 1e-5f);
+}
+
+TEST_F(EngineTest, FindWalksNamedPathsAndSiblingOrderCanChange) {
+    auto* root = scene.CreateObject("Canvas");
+    auto* gui = scene.CreateObject("GUI", root);
+    auto* fade = scene.CreateObject("Fade", gui);
+    auto* other = scene.CreateObject("Other", gui);
+    EXPECT_EQ(root->Find("GUI/Fade"), fade);
+    EXPECT_EQ(scene.Find("Canvas/GUI/Other"), other);
+    EXPECT_EQ(root->Find("GUI/Missing"), nullptr);
+    other->SetAsFirstSibling();
+    EXPECT_EQ(gui->child(0), other);
+    EXPECT_EQ(fade->GetSiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, TemplateCopiesWakeAfterTheWholeCopyIsBuiltWithLoadedParameters) {
+    ComponentRegistry::Global().Register<Probe>(
+        "Probe", [](Probe& p, const nlohmann::json& j, LoadContext&) {
+            p.tag = j.value("tag", std::string("?"));
+        });
+    auto prefab = std::make_shared<Prefab>();
+    prefab->id = "test/pair";
+    prefab->root.name = "Root";
+    prefab->root.components.push_back({"Probe", {{"tag", "root"}}});
+    PrefabNode child;
+    child.name = "Child";
+    child.active = false;
+    child.layer = 8;
+    child.components.push_back({"Probe", {{"tag", "child"}}});
+    prefab->root.children.push_back(child);
+
+    GameObject* copy = scene.Instantiate(prefab, {1, 2, 3}, IdentityQuat());
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"root:awake", "root:enable", "child:awake"}));
+    EXPECT_EQ(copy->position(), Vec3(1, 2, 3));
+    ASSERT_NE(copy->Find("Child"), nullptr);
+    EXPECT_EQ(copy->Find("Child")->layer(), 8);
+
+    // A copy of the live child instantiates the same template node.
+    gTrace.clear();
+    GameObject* again = scene.Instantiate(*copy->Find("Child"), {5, 0, 0}, IdentityQuat());
+    EXPECT_EQ(again->name(), "Child");
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"child:awake"}));
+}
+
+TEST_F(EngineTest, AnimationEventsReachBoundHooksOnEnabledComponents) {
+    auto* o = scene.CreateObject("hero");
+    auto& p = o->AddComponent<Probe>();
+    int hits = 0;
+    p.BindAnimationEvent("AttackEnemy", [&] { ++hits; });
+    o->SendAnimationEvent("AttackEnemy");
+    o->SendAnimationEvent("Unknown");
+    p.SetEnabled(false);
+    o->SendAnimationEvent("AttackEnemy");
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(EngineTest, FindObjectsOfTypeSkipsObjectsQueuedForDestruction) {
+    auto* a = scene.CreateObject("a");
+    a->AddComponent<Probe>();
+    auto* b = scene.CreateObject("b");
+    b->AddComponent<Probe>();
+    scene.Destroy(a);
+    auto found = scene.FindObjectsOfType<Probe>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->gameObject(), b);
+}
+
+}  // namespace
+}  // namespace vm
