@@ -1,0 +1,344 @@
+#include "platform/store/SqliteStore.h"
+
+#include "platform/engine/Log.h"
+#include "platform/store/MoveAside.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace vm {
+namespace {
+
+// Slot kinds in the file are the StoreValue alternative indices.
+enum class Kind : int { Int = 0, Float = 1, String = 2 };
+static_assert(std::is_same_v<std::variant_alternative_t<0, StoreValue>, std::int32_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<1, StoreValue>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<2, StoreValue>, std::string>);
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbClose>;
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
+
+// Why an open failed: the SQLite result code and its message.
+struct OpenError {
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+OpenError ErrorOf(sqlite3* db, int code) {
+    return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+// A locked file or no memory says nothing about the file itself: never move it aside for that.
+bool IsFileProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+            return false;
+        default:
+            return true;
+    }
+}
+
+StatementPtr Prepare(sqlite3* db, const char* sql, OpenError& error) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    if (rc != SQLITE_OK) error = ErrorOf(db, rc);
+    return StatementPtr(raw);
+}
+
+// Runs a pragma and returns its first column as text ("" when it returns no row).
+std::optional<std::string> Pragma(sqlite3* db, const char* sql, OpenError& error) {
+    StatementPtr statement = Prepare(db, sql, error);
+    if (!statement) return std::nullopt;
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) return std::string();
+    if (rc != SQLITE_ROW) {
+        error = ErrorOf(db, rc);
+        return std::nullopt;
+    }
+    const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+    return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+std::string ColumnBytes(sqlite3_stmt* statement, int column) {
+    const void* data = sqlite3_column_type(statement, column) == SQLITE_BLOB
+                           ? sqlite3_column_blob(statement, column)
+                           : sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                : std::string();
+}
+
+// One row of the file as a value; nullopt for a row no version of the game writes.
+std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
+    const auto kind = static_cast<Kind>(sqlite3_column_int(row, 1));
+    const int type = sqlite3_column_type(row, 2);
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    switch (kind) {
+        case Kind::Int:
+            if (type != SQLITE_INTEGER || number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max()) {
+                return std::nullopt;
+            }
+            return StoreValue(static_cast<std::int32_t>(number));
+        case Kind::Float:
+            // Stored as the bit pattern, so NaN, -0 and infinities come back unchanged.
+            if (type != SQLITE_INTEGER || number < 0 ||
+                number > std::numeric_limits<std::uint32_t>::max()) {
+                return std::nullopt;
+            }
+            return StoreValue(std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+        case Kind::String:
+            if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::nullopt;
+            return StoreValue(ColumnBytes(row, 2));
+    }
+    return std::nullopt;
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+}  // namespace
+
+// The open file and the statements every save reuses. Statements go before the database.
+struct SqliteStore::Connection {
+    DbPtr db;
+    StatementPtr begin, commit, rollback, upsert, erase, eraseAll;
+
+    // Runs a prepared statement to completion and resets it; the bindings are cleared too.
+    bool Run(sqlite3_stmt* statement, std::string& error) {
+        int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) error = sqlite3_errmsg(db.get());
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+
+    bool Upsert(const std::string& key, const StoreValue& value, std::string& error) {
+        sqlite3_stmt* s = upsert.get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
+        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            sqlite3_bind_int(s, 3, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+        } else {
+            const auto& text = std::get<std::string>(value);
+            sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        return Run(s, error);
+    }
+
+    bool Erase(const std::string& key, std::string& error) {
+        sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Run(erase.get(), error);
+    }
+
+    void RollbackIfOpen() {
+        std::string ignored;
+        if (!sqlite3_get_autocommit(db.get())) Run(rollback.get(), ignored);
+    }
+};
+
+namespace {
+
+struct Opened {
+    std::unique_ptr<SqliteStore::Connection> connection;
+    StoreTable values;
+};
+
+// Opens, checks and loads the file; on failure says why.
+std::optional<Opened> TryOpen(const std::filesystem::path& path, OpenError& error) {
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) {
+        error = ErrorOf(db.get(), rc);
+        return std::nullopt;
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    // Until the file has passed its checks, closing must not checkpoint into it or delete its
+    // -wal: a bad file is moved aside exactly as it was found.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    auto check = Pragma(db.get(), "PRAGMA quick_check", error);
+    if (!check) return std::nullopt;
+    if (*check != "ok") {
+        error = {SQLITE_CORRUPT, "integrity check: " + *check};
+        return std::nullopt;
+    }
+    auto journal = Pragma(db.get(), "PRAGMA journal_mode=WAL", error);
+    if (!journal) return std::nullopt;
+    if (*journal != "wal") {
+        error = {SQLITE_CANTOPEN, "journal mode is " + *journal + ", not wal"};
+        return std::nullopt;
+    }
+    if (!Pragma(db.get(), "PRAGMA synchronous=NORMAL", error)) return std::nullopt;
+    if (!Pragma(db.get(), kCreateTable, error)) return std::nullopt;
+
+    Opened opened;
+    StatementPtr select = Prepare(db.get(), "SELECT key, kind, value FROM kv", error);
+    if (!select) return std::nullopt;
+    int skipped = 0;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (auto value = ReadValue(select.get())) {
+            opened.values.emplace(ColumnBytes(select.get(), 0), std::move(*value));
+        } else {
+            ++skipped;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        error = ErrorOf(db.get(), rc);
+        return std::nullopt;
+    }
+    if (skipped > 0)
+        Log::Warning("store: {} ignored {} unreadable entries", path.string(), skipped);
+    select.reset();
+
+    auto c = std::make_unique<SqliteStore::Connection>();
+    c->begin = Prepare(db.get(), "BEGIN", error);
+    c->commit = Prepare(db.get(), "COMMIT", error);
+    c->rollback = Prepare(db.get(), "ROLLBACK", error);
+    c->upsert =
+        Prepare(db.get(), "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", error);
+    c->erase = Prepare(db.get(), "DELETE FROM kv WHERE key = ?1", error);
+    c->eraseAll = Prepare(db.get(), "DELETE FROM kv", error);
+    if (!c->begin || !c->commit || !c->rollback || !c->upsert || !c->erase || !c->eraseAll) {
+        return std::nullopt;
+    }
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    c->db = std::move(db);
+    opened.connection = std::move(c);
+    return opened;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+
+    OpenError error;
+    auto opened = TryOpen(path, error);
+    if (!opened && IsFileProblem(error.code) && std::filesystem::exists(path, ec)) {
+        Log::Error("store: save file {} is unreadable ({}); starting a fresh save", path.string(),
+                   error.message);
+        auto movedTo = MoveAside(path);
+        if (!movedTo) return nullptr;
+        Log::Error("store: the unreadable save was kept as {}", movedTo->string());
+        opened = TryOpen(path, error);
+    }
+    if (!opened) {
+        Log::Error("store: cannot open save file {}: {}; progress will not be saved", path.string(),
+                   error.message);
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteStore>(
+        new SqliteStore(path, std::move(opened->connection), std::move(opened->values)));
+}
+
+SqliteStore::SqliteStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
+                         StoreTable loaded)
+    : CachedStore(std::move(loaded)), path_(std::move(path)), connection_(std::move(connection)) {}
+
+SqliteStore::~SqliteStore() {
+    (void)Close();
+}
+
+bool SqliteStore::Save() {
+    if (!connection_) {
+        Log::Error("store: save after the save file was closed");
+        return false;
+    }
+    if (!deleteAllPending_ && pending_.empty()) return true;
+    return Commit();
+}
+
+bool SqliteStore::Close() {
+    if (!connection_) return true;
+    const bool saved = Save();
+    if (!saved) {
+        Log::Error("store: {} changes could not be saved before closing {}",
+                   pending_.size() + (deleteAllPending_ ? 1 : 0), path_.string());
+    }
+    // The last connection to close checkpoints the log into the file and removes it.
+    connection_.reset();
+    return saved;
+}
+
+void SqliteStore::OnChanged(const std::string& key) {
+    if (!pending_.contains(key)) pending_.insert(key);
+}
+
+void SqliteStore::OnDeletedAll() {
+    pending_.clear();
+    deleteAllPending_ = true;
+    // Made durable at once: the player confirmed, and the game may die before it quits.
+    if (connection_) (void)Commit();
+}
+
+bool SqliteStore::Commit() {
+    Connection& c = *connection_;
+    std::string error;
+    bool ok = c.Run(c.begin.get(), error) && WritePending(error);
+    if (ok && commitFailuresQueued_ > 0) {
+        --commitFailuresQueued_;
+        error = "disk I/O error (simulated)";
+        ok = false;
+    }
+    ok = ok && c.Run(c.commit.get(), error);
+    if (!ok) {
+        c.RollbackIfOpen();
+        Log::Error("store: save to {} failed ({}); {} changes kept for the next save",
+                   path_.string(), error, pending_.size() + (deleteAllPending_ ? 1 : 0));
+        return false;
+    }
+    pending_.clear();
+    if (deleteAllPending_) {
+        deleteAllPending_ = false;
+        Compact();
+    }
+    return true;
+}
+
+bool SqliteStore::WritePending(std::string& error) {
+    Connection& c = *connection_;
+    if (deleteAllPending_ && !c.Run(c.eraseAll.get(), error)) return false;
+    for (const std::string& key : pending_) {
+        auto it = Values().find(key);
+        const bool ok =
+            it == Values().end() ? c.Erase(key, error) : c.Upsert(key, it->second, error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void SqliteStore::Compact() {
+    // Rewrites the file without the deleted rows' pages, then folds the log back into the file
+    // and truncates it, so none of the old save is left on disk.
+    sqlite3* db = connection_->db.get();
+    for (const char* sql : {"VACUUM", "PRAGMA wal_checkpoint(TRUNCATE)"}) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            Log::Warning("store: {} after deleting everything failed: {}", sql,
+                         message ? message : "?");
+        }
+        sqlite3_free(message);
+    }
+}
+
+}  // namespace vm

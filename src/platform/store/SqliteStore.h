@@ -1,0 +1,72 @@
+#pragma once
+// The player's save: the key-value store in one SQLite file (see StorePath.h for where).
+//
+//  - Reads come from a table loaded when the file is opened: a read is one hash lookup.
+//  - A write changes that table and marks the key pending (about a hash insert; no I/O).
+//  - Save writes every pending key in one transaction and commits it (WAL journal,
+//    synchronous=NORMAL: a commit survives a crash of the game; a power cut may lose the last
+//    few commits but never corrupts the file). If any step fails, the transaction is rolled
+//    back, the error is logged, and every pending key stays pending for the next Save.
+//  - Quitting commits: Close() (and the destructor) saves, then closes the file.
+//  - A file that cannot be opened or is corrupt is renamed to "<name>.corrupt-<yyyymmdd-hhmmss>"
+//    (its -wal and -shm files renamed with it), an error is logged, and a fresh store starts.
+//  - DeleteAll (see KeyValueStore.h) empties the file at once and compacts it, leaving neither
+//    the old rows nor a write-ahead log with them on disk; writes are ignored until quit.
+
+#include "platform/store/CachedStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <unordered_set>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vm {
+
+class SqliteStore final : public CachedStore {
+  public:
+    // Opens the save at `path`, creating it and its folder if needed. Returns null, with an
+    // error logged, only when no usable file can be made there (a folder we cannot write, or the
+    // file locked by another running game); the caller then plays on a MemoryStore.
+    [[nodiscard]] static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
+
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    [[nodiscard]] bool Save() override;
+
+    // Saves, then closes the file. False when the last save failed: those writes are lost,
+    // which the log says. Reads keep working; later Saves fail. Calling it again does nothing.
+    [[nodiscard]] bool Close();
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+    // Keys whose latest value is not yet committed.
+    [[nodiscard]] std::size_t PendingWrites() const { return pending_.size(); }
+
+    // Test hook: the next `count` commits fail like a disk error (rolled back, kept pending).
+    void FailNextCommits(int count) { commitFailuresQueued_ = count; }
+
+    // The open file; defined and used only inside SqliteStore.cpp.
+    struct Connection;
+
+  private:
+    SqliteStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
+                StoreTable loaded);
+
+    void OnChanged(const std::string& key) override;
+    void OnDeletedAll() override;
+
+    bool Commit();
+    bool WritePending(std::string& error);
+    void Compact();
+
+    std::filesystem::path path_;
+    std::unique_ptr<Connection> connection_;
+    std::unordered_set<std::string, StoreKeyHash, std::equal_to<>> pending_;
+    bool deleteAllPending_ = false;
+    int commitFailuresQueued_ = 0;
+};
+
+}  // namespace vm
