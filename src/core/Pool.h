@@ -5,6 +5,7 @@
 // An idle copy destroyed with its surroundings (say, under a dungeon being torn down) is
 // skipped when it comes up, since it reads as missing.
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Engine.h"
 
 #include <vector>
