@@ -57,8 +57,8 @@ StatementPtr Prepare(sqlite3* db, const char* sql, OpenError& error) {
     return StatementPtr(raw);
 }
 
-// Runs a pragma and returns its first column as text ("" when it returns no row).
-std::optional<std::string> Pragma(sqlite3* db, const char* sql, OpenError& error) {
+// Runs one statement and returns its first column as text ("" when it returns no row).
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, OpenError& error) {
     StatementPtr statement = Prepare(db, sql, error);
     if (!statement) return std::nullopt;
     int rc = sqlite3_step(statement.get());
@@ -175,20 +175,20 @@ std::optional<Opened> TryOpen(const std::filesystem::path& path, OpenError& erro
     // -wal: a bad file is moved aside exactly as it was found.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    auto check = Pragma(db.get(), "PRAGMA quick_check", error);
+    auto check = QueryText(db.get(), "PRAGMA quick_check", error);
     if (!check) return std::nullopt;
     if (*check != "ok") {
         error = {SQLITE_CORRUPT, "integrity check: " + *check};
         return std::nullopt;
     }
-    auto journal = Pragma(db.get(), "PRAGMA journal_mode=WAL", error);
+    auto journal = QueryText(db.get(), "PRAGMA journal_mode=WAL", error);
     if (!journal) return std::nullopt;
     if (*journal != "wal") {
         error = {SQLITE_CANTOPEN, "journal mode is " + *journal + ", not wal"};
         return std::nullopt;
     }
-    if (!Pragma(db.get(), "PRAGMA synchronous=NORMAL", error)) return std::nullopt;
-    if (!Pragma(db.get(), kCreateTable, error)) return std::nullopt;
+    if (!QueryText(db.get(), "PRAGMA synchronous=NORMAL", error)) return std::nullopt;
+    if (!QueryText(db.get(), kCreateTable, error)) return std::nullopt;
 
     Opened opened;
     StatementPtr select = Prepare(db.get(), "SELECT key, kind, value FROM kv", error);
