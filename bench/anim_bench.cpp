@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 #include <benchmark/benchmark.h>
 
