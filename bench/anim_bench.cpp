@@ -11,9 +11,11 @@
 namespace {
 
 class HitCounter : public vm::Component {
-public:
+  public:
     int hits = 0;
-    void Awake() override { BindAnimationEvent("Attack", [this] { ++hits; }); }
+    void Awake() override {
+        BindAnimationEvent("Attack", [this] { ++hits; });
+    }
 };
 
 void BM_AnimationUpdate60Controllers(benchmark::State& state) {

@@ -12,10 +12,10 @@ namespace vm {
 class Animator;
 
 class AnimationSystem : public EngineSystem {
-public:
+  public:
     void OnAnimation(float gameDelta) override;
 
-private:
+  private:
     std::vector<Animator*> snapshot_;  // reused: hooks may add or destroy Animators
 };
 

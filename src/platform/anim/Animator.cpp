@@ -21,11 +21,17 @@ const std::string kNoState;
 
 }  // namespace
 
-const std::vector<Animator*>& Animator::All() { return Registry(); }
+const std::vector<Animator*>& Animator::All() {
+    return Registry();
+}
 
-void Animator::Awake() { Registry().push_back(this); }
+void Animator::Awake() {
+    Registry().push_back(this);
+}
 
-void Animator::OnDestroy() { std::erase(Registry(), this); }
+void Animator::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 void Animator::SetController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);

@@ -30,7 +30,7 @@
 namespace vm {
 
 class Animator : public Component {
-public:
+  public:
     // Binds a controller: parameters take their defaults and the default state starts.
     void SetController(AnimatorControllerPtr controller);
     const AnimatorControllerPtr& controller() const { return controller_; }
@@ -71,7 +71,7 @@ public:
     // Every Animator that exists (woken, not yet destroyed), in creation order.
     static const std::vector<Animator*>& All();
 
-private:
+  private:
     int ParameterIndex(std::string_view name, AnimParamType type) const;
     void EnterState(int state, float normalizedTime);
     bool TryTransition();
@@ -86,9 +86,9 @@ private:
     AnimatorControllerPtr controller_;
     std::vector<float> values_;  // per parameter: bools and triggers as 0 / 1
     int state_ = -1;
-    double time_ = 0.0;          // seconds into the current state, counting passes
-    bool atEntry_ = false;       // the next advance includes the state's start time
-    unsigned generation_ = 0;    // bumps on every state entry, to spot hooks that change it
+    double time_ = 0.0;        // seconds into the current state, counting passes
+    bool atEntry_ = false;     // the next advance includes the state's start time
+    unsigned generation_ = 0;  // bumps on every state entry, to spot hooks that change it
     float speed_ = 1.0f;
     mutable std::vector<std::string> warned_;
 };

@@ -32,7 +32,7 @@ struct AnimState {
     std::string name;
     float length = 1.0f;  // seconds, > 0
     bool loop = false;
-    float speed = 1.0f;   // the state's own rate
+    float speed = 1.0f;          // the state's own rate
     std::string speedParameter;  // optional float parameter multiplying the rate
     int speedParameterIndex = -1;
     std::vector<AnimEvent> events;  // sorted by time
@@ -58,7 +58,7 @@ struct AnimTransition {
 };
 
 class AnimatorController {
-public:
+  public:
     std::string id;  // e.g. "hero" for content/anim/hero.json
     std::vector<AnimParameter> parameters;
     std::vector<AnimState> states;
@@ -76,7 +76,7 @@ public:
     // Sorts events and builds the transition indexes; call once the fields are filled.
     void Finish();
 
-private:
+  private:
     std::vector<int> anyTransitions_;
     std::vector<std::vector<int>> fromState_;
 };

@@ -12,8 +12,9 @@ using nlohmann::json;
 
 // Collects "file: field: message" problems while one controller is read.
 class Problems {
-public:
-    Problems(std::string file, std::vector<std::string>* sink) : file_(std::move(file)), sink_(sink) {}
+  public:
+    Problems(std::string file, std::vector<std::string>* sink)
+        : file_(std::move(file)), sink_(sink) {}
 
     void Add(const std::string& field, const std::string& message) {
         std::string line = file_ + ": " + field + ": " + message;
@@ -23,7 +24,7 @@ public:
     }
     bool Any() const { return count_ > 0; }
 
-private:
+  private:
     std::string file_;
     std::vector<std::string>* sink_;
     int count_ = 0;
@@ -105,7 +106,8 @@ void ReadParameters(const json& data, AnimatorController& c, Problems& p) {
         const bool named = ReadString(e, "name", path, p, param.name);
         const bool typed = ReadString(e, "type", path, p, type);
         if (!named || !typed) continue;
-        if (c.FindParameter(param.name) >= 0) p.Add(path + "/name", "repeats \"" + param.name + "\"");
+        if (c.FindParameter(param.name) >= 0)
+            p.Add(path + "/name", "repeats \"" + param.name + "\"");
         if (type == "bool") {
             param.type = AnimParamType::Bool;
             bool b = false;
@@ -139,7 +141,8 @@ void ReadEvents(const json& e, const std::string& path, AnimState& s, Problems& 
         const bool named = ReadString(ev, "function", epath, p, event.function);
         if (!timed || !named) continue;
         if (event.time < 0.0f || event.time > s.length)
-            p.Add(epath + "/time", "must be within the clip (0 to " + std::to_string(s.length) + " s)");
+            p.Add(epath + "/time",
+                  "must be within the clip (0 to " + std::to_string(s.length) + " s)");
         s.events.push_back(std::move(event));
     }
 }
@@ -213,8 +216,8 @@ void ReadCondition(const json& e, const std::string& path, const AnimatorControl
     t.conditions.push_back(cond);
 }
 
-int StateIndex(const json& e, const char* key, const std::string& path,
-               const AnimatorController& c, Problems& p, bool allowAny) {
+int StateIndex(const json& e, const char* key, const std::string& path, const AnimatorController& c,
+               Problems& p, bool allowAny) {
     std::string name;
     if (!ReadString(e, key, path, p, name)) return -2;
     if (allowAny && name == "Any") return kAnyState;

@@ -44,7 +44,7 @@ AnimatorControllerPtr LoadAnimatorControllerFile(const std::filesystem::path& pa
 
 // Every controller the game has loaded, by id.
 class AnimatorControllerLibrary {
-public:
+  public:
     static AnimatorControllerLibrary& Global();
 
     // Loads every *.json in `directory` (content/anim). Returns false if any file failed;
@@ -56,7 +56,7 @@ public:
     AnimatorControllerPtr Find(const std::string& id) const;
     void Clear() { controllers_.clear(); }
 
-private:
+  private:
     std::map<std::string, AnimatorControllerPtr> controllers_;
 };
 

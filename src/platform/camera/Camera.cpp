@@ -14,8 +14,12 @@ std::vector<Camera*>& Registry() {
 }
 }  // namespace
 
-void Camera::Awake() { Registry().push_back(this); }
-void Camera::OnDestroy() { std::erase(Registry(), this); }
+void Camera::Awake() {
+    Registry().push_back(this);
+}
+void Camera::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* c : Registry())
@@ -30,9 +34,18 @@ Mat4 Camera::ViewMatrix() const {
     const Vec3 r = q * kRight, u = q * kUp, f = q * kForward;
     const Vec3 p = gameObject().position();
     Mat4 m(1.0f);
-    m[0][0] = r.x; m[1][0] = r.y; m[2][0] = r.z; m[3][0] = -glm::dot(r, p);
-    m[0][1] = u.x; m[1][1] = u.y; m[2][1] = u.z; m[3][1] = -glm::dot(u, p);
-    m[0][2] = f.x; m[1][2] = f.y; m[2][2] = f.z; m[3][2] = -glm::dot(f, p);
+    m[0][0] = r.x;
+    m[1][0] = r.y;
+    m[2][0] = r.z;
+    m[3][0] = -glm::dot(r, p);
+    m[0][1] = u.x;
+    m[1][1] = u.y;
+    m[2][1] = u.z;
+    m[3][1] = -glm::dot(u, p);
+    m[0][2] = f.x;
+    m[1][2] = f.y;
+    m[2][2] = f.z;
+    m[3][2] = -glm::dot(f, p);
     return m;
 }
 

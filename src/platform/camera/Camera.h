@@ -19,7 +19,7 @@ struct CameraRay {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -47,7 +47,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     Vec3 ViewDirection(Vec2 screen) const;  // camera space, z = 1
 };
 

@@ -16,7 +16,7 @@ namespace vm {
 class VirtualCamera;
 
 class CameraBrain : public Component {
-public:
+  public:
     bool ignoreTimeScale = false;
 
     // Seconds; 0 cuts.
@@ -34,7 +34,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     static VirtualCamera* Resolve(const Scene& scene);
     void Apply();
 

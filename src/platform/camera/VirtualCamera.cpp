@@ -15,16 +15,25 @@ uint64_t gActivations = 0;
 // Smooth noise in [-1, 1]: two sines at incommensurate rates, per axis.
 float Wave(double phase, double seed) {
     constexpr double kTau = 6.283185307179586;
-    return float(0.6 * std::sin(kTau * phase + seed) + 0.4 * std::sin(kTau * 2.31 * phase + 3.7 * seed));
+    return float(0.6 * std::sin(kTau * phase + seed) +
+                 0.4 * std::sin(kTau * 2.31 * phase + 3.7 * seed));
 }
 
 }  // namespace
 
-const std::vector<VirtualCamera*>& VirtualCamera::All() { return Registry(); }
+const std::vector<VirtualCamera*>& VirtualCamera::All() {
+    return Registry();
+}
 
-void VirtualCamera::Awake() { Registry().push_back(this); }
-void VirtualCamera::OnEnable() { activationIndex_ = ++gActivations; }
-void VirtualCamera::OnDestroy() { std::erase(Registry(), this); }
+void VirtualCamera::Awake() {
+    Registry().push_back(this);
+}
+void VirtualCamera::OnEnable() {
+    activationIndex_ = ++gActivations;
+}
+void VirtualCamera::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 void VirtualCamera::UpdateState(float dt) {
     const GameObject& self = gameObject();

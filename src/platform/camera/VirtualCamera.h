@@ -25,12 +25,12 @@ namespace vm {
 struct CameraNoise {
     float amplitudeGain = 1.0f;
     float frequencyGain = 0.0f;
-    float amplitude = 0.4f;     // scene units (and degrees of roll) at gain 1
-    float frequency = 150.0f;   // cycles per second at gain 1
+    float amplitude = 0.4f;    // scene units (and degrees of roll) at gain 1
+    float frequency = 150.0f;  // cycles per second at gain 1
 };
 
 class VirtualCamera : public Component {
-public:
+  public:
     int priority = 10;
     Ref<GameObject> follow;
     Ref<GameObject> lookAt;
@@ -56,7 +56,7 @@ public:
     // Every virtual camera that exists, in creation order.
     static const std::vector<VirtualCamera*>& All();
 
-private:
+  private:
     CameraPose state_;
     uint64_t activationIndex_ = 0;
     double noisePhase_ = 0.0;

@@ -41,8 +41,9 @@ void Read(const json& j, const char* key, bool& out, LoadContext& ctx) {
 void Read(const json& j, const char* key, Vec4& out, LoadContext& ctx) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    const bool ok = it->is_array() && (it->size() == 3 || it->size() == 4) &&
-                    std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); });
+    const bool ok =
+        it->is_array() && (it->size() == 3 || it->size() == 4) &&
+        std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); });
     if (!ok) {
         ctx.Error(key, "must be [r, g, b] or [r, g, b, a] with components in 0..1");
         return;
@@ -54,23 +55,24 @@ void Read(const json& j, const char* key, Vec4& out, LoadContext& ctx) {
 }  // namespace
 
 void RegisterEffectsComponents(ComponentRegistry& registry) {
-    registry.Register<ParticleEffect>(
-        "ParticleEffect", [](ParticleEffect& e, const json& j, LoadContext& ctx) {
-            Read(j, "duration", e.duration, ctx);
-            Read(j, "looping", e.looping, ctx);
-            Read(j, "playOnAwake", e.playOnAwake, ctx);
-            Read(j, "emissionRate", e.emissionRate, ctx);
-            Read(j, "burstCount", e.burstCount, ctx);
-            Read(j, "startLifetime", e.startLifetime, ctx);
-            Read(j, "startSpeed", e.startSpeed, ctx);
-            Read(j, "startSize", e.startSize, ctx);
-            Read(j, "startColour", e.startColour, ctx);
-            Read(j, "gravity", e.gravity, ctx);
-            Read(j, "spreadAngle", e.spreadAngle, ctx);
-            Read(j, "fadeOut", e.fadeOut, ctx);
-            Read(j, "maxParticles", e.maxParticles, ctx);
-            if (!(e.duration > 0.0f)) ctx.Error("duration", "must be above 0 seconds");
-        });
+    registry.Register<ParticleEffect>("ParticleEffect",
+                                      [](ParticleEffect& e, const json& j, LoadContext& ctx) {
+                                          Read(j, "duration", e.duration, ctx);
+                                          Read(j, "looping", e.looping, ctx);
+                                          Read(j, "playOnAwake", e.playOnAwake, ctx);
+                                          Read(j, "emissionRate", e.emissionRate, ctx);
+                                          Read(j, "burstCount", e.burstCount, ctx);
+                                          Read(j, "startLifetime", e.startLifetime, ctx);
+                                          Read(j, "startSpeed", e.startSpeed, ctx);
+                                          Read(j, "startSize", e.startSize, ctx);
+                                          Read(j, "startColour", e.startColour, ctx);
+                                          Read(j, "gravity", e.gravity, ctx);
+                                          Read(j, "spreadAngle", e.spreadAngle, ctx);
+                                          Read(j, "fadeOut", e.fadeOut, ctx);
+                                          Read(j, "maxParticles", e.maxParticles, ctx);
+                                          if (!(e.duration > 0.0f))
+                                              ctx.Error("duration", "must be above 0 seconds");
+                                      });
     registry.Register<LineRenderer>("LineRenderer",
                                     [](LineRenderer& l, const json& j, LoadContext& ctx) {
                                         Read(j, "width", l.width, ctx);

@@ -11,10 +11,10 @@ namespace vm {
 class ParticleEffect;
 
 class EffectsSystem : public EngineSystem {
-public:
+  public:
     void OnAnimation(float gameDelta) override;
 
-private:
+  private:
     std::vector<ParticleEffect*> snapshot_;
 };
 

@@ -36,7 +36,9 @@ FloatingTextSystem::~FloatingTextSystem() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-FloatingTextSystem* FloatingTextSystem::Current() { return gCurrent; }
+FloatingTextSystem* FloatingTextSystem::Current() {
+    return gCurrent;
+}
 
 void FloatingTextSystem::Spawn(const FloatingTextTemplate& from, const Vec3& worldPosition,
                                std::string richText) {
@@ -51,8 +53,7 @@ void FloatingTextSystem::Spawn(const FloatingTextTemplate& from, const Vec3& wor
     if (e.lifetime > 0.0f) entries_.push_back(std::move(e));
 }
 
-void FloatingTextSystem::Spawn(int templateIndex, const Vec3& worldPosition,
-                               std::string richText) {
+void FloatingTextSystem::Spawn(int templateIndex, const Vec3& worldPosition, std::string richText) {
     if (templateIndex < 0 || templateIndex >= int(templates_.size())) {
         Log::Error("FloatingTextSystem::Spawn: no template {} ({} known)", templateIndex,
                    templates_.size());

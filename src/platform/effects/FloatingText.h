@@ -20,7 +20,7 @@
 namespace vm {
 
 class FloatingTextTemplate : public Component {
-public:
+  public:
     float lifetime = 1.0f;      // seconds on screen
     float riseSpeed = 1.5f;     // scene units per second, upwards
     float fadeDuration = 0.3f;  // the last seconds of the lifetime fade alpha to 0
@@ -44,7 +44,7 @@ struct FloatingText {
 };
 
 class FloatingTextSystem : public EngineSystem {
-public:
+  public:
     FloatingTextSystem();
     ~FloatingTextSystem() override;
     FloatingTextSystem(const FloatingTextSystem&) = delete;
@@ -64,7 +64,7 @@ public:
 
     void OnAnimation(float gameDelta) override;
 
-private:
+  private:
     friend class FloatingTextTemplate;
     std::vector<FloatingTextTemplate*> templates_;
     std::vector<FloatingText> entries_;

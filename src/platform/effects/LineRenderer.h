@@ -10,7 +10,7 @@
 namespace vm {
 
 class LineRenderer : public Component {
-public:
+  public:
     float width = 0.05f;  // scene units
     Vec4 colour{1.0f};
 
@@ -21,7 +21,7 @@ public:
     void SetPositions(const Vec3& from, const Vec3& to) { points_ = {from, to}; }
     bool IsVisible() const { return IsActiveAndEnabled(); }
 
-private:
+  private:
     std::array<Vec3, 2> points_{Vec3(0.0f), Vec3(0.0f)};
 };
 

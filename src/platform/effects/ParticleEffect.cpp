@@ -15,19 +15,25 @@ std::vector<ParticleEffect*>& Registry() {
 
 ParticleEffect::ParticleEffect() : rng_(0) {}
 
-const std::vector<ParticleEffect*>& ParticleEffect::All() { return Registry(); }
+const std::vector<ParticleEffect*>& ParticleEffect::All() {
+    return Registry();
+}
 
 void ParticleEffect::Awake() {
     rng_.Seed(0x9e3779b97f4a7c15ull ^ creationIndex());
     Registry().push_back(this);
 }
-void ParticleEffect::OnDestroy() { std::erase(Registry(), this); }
+void ParticleEffect::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 void ParticleEffect::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleEffect::OnDisable() { Stop(true); }
+void ParticleEffect::OnDisable() {
+    Stop(true);
+}
 
 void ParticleEffect::Play() {
     if (playing_) return;

@@ -32,22 +32,22 @@ struct Particle {
 };
 
 class ParticleEffect : public Component {
-public:
+  public:
     ParticleEffect();
 
     // ---- settings (from the template, or set in code before Play)
-    float duration = 1.0f;       // seconds per cycle, > 0
+    float duration = 1.0f;  // seconds per cycle, > 0
     bool looping = false;
     bool playOnAwake = false;
     float emissionRate = 20.0f;  // particles per second during a cycle
     int burstCount = 0;          // particles at each cycle start
     float startLifetime = 1.0f;
-    float startSpeed = 2.0f;     // units per second
+    float startSpeed = 2.0f;  // units per second
     float startSize = 0.2f;
     Vec4 startColour{1.0f};
-    float gravity = 0.0f;        // units per second squared, downwards
-    float spreadAngle = 25.0f;   // degrees around the object's up axis
-    bool fadeOut = true;         // alpha falls to 0 over each particle's life
+    float gravity = 0.0f;       // units per second squared, downwards
+    float spreadAngle = 25.0f;  // degrees around the object's up axis
+    bool fadeOut = true;        // alpha falls to 0 over each particle's life
     int maxParticles = 256;
 
     void Play();
@@ -73,7 +73,7 @@ public:
 
     static const std::vector<ParticleEffect*>& All();
 
-private:
+  private:
     void Emit(int count);
 
     std::vector<Particle> particles_;

@@ -6,7 +6,9 @@
 
 namespace vm {
 
-void FloatingJoystick::OnEnable() { Follow(); }
+void FloatingJoystick::OnEnable() {
+    Follow();
+}
 
 void FloatingJoystick::Update() {
     if (!sampled_.IsConnected()) Follow();  // the input system came after the stick

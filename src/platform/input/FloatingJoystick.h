@@ -30,7 +30,7 @@ struct ScreenRect {
 };
 
 class FloatingJoystick : public Component {
-public:
+  public:
     ScreenRect area;             // where a finger going down grabs the stick
     float handleRange = 100.0f;  // pixels from the base centre at full deflection, > 0
     float deadZone = 0.0f;       // fraction of the range, [0, 1)
@@ -55,7 +55,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void Release();
     void Follow();  // subscribes to the current input system's samples
     void Track(Vec2 pointer);

@@ -9,13 +9,17 @@ namespace {
 InputSystem* gCurrent = nullptr;
 }
 
-InputSystem::InputSystem() { gCurrent = this; }
+InputSystem::InputSystem() {
+    gCurrent = this;
+}
 
 InputSystem::~InputSystem() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-InputSystem* InputSystem::Current() { return gCurrent; }
+InputSystem* InputSystem::Current() {
+    return gCurrent;
+}
 
 void InputSystem::FeedPointerDown(int64_t fingerId, Vec2 position) {
     queue_.push_back({Kind::Down, fingerId, position, Key::Unknown});
@@ -26,8 +30,12 @@ void InputSystem::FeedPointerMove(int64_t fingerId, Vec2 position) {
 void InputSystem::FeedPointerUp(int64_t fingerId, Vec2 position) {
     queue_.push_back({Kind::Up, fingerId, position, Key::Unknown});
 }
-void InputSystem::FeedKeyDown(Key key) { queue_.push_back({Kind::KeyDown, 0, {}, key}); }
-void InputSystem::FeedKeyUp(Key key) { queue_.push_back({Kind::KeyUp, 0, {}, key}); }
+void InputSystem::FeedKeyDown(Key key) {
+    queue_.push_back({Kind::KeyDown, 0, {}, key});
+}
+void InputSystem::FeedKeyUp(Key key) {
+    queue_.push_back({Kind::KeyUp, 0, {}, key});
+}
 
 void InputSystem::Script(int framesFromNow, std::function<void(InputSystem&)> feed) {
     scripts_.push_back({std::max(0, framesFromNow), std::move(feed)});
@@ -122,15 +130,33 @@ void InputSystem::OnInput() {
     onSampled.Raise();
 }
 
-bool Input::GetPointerDown() { return gCurrent && gCurrent->pointerPressed(); }
-bool Input::GetPointer() { return gCurrent && gCurrent->pointerHeld(); }
-bool Input::GetPointerUp() { return gCurrent && gCurrent->pointerReleased(); }
-Vec2 Input::PointerPosition() { return gCurrent ? gCurrent->pointerPosition() : Vec2(0.0f); }
-bool Input::GetKeyDown(Key key) { return gCurrent && gCurrent->KeyPressed(key); }
-bool Input::GetKey(Key key) { return gCurrent && gCurrent->KeyHeld(key); }
-bool Input::GetKeyUp(Key key) { return gCurrent && gCurrent->KeyReleased(key); }
-int Input::TouchCount() { return gCurrent ? int(gCurrent->touches().size()) : 0; }
-bool Input::MultiTouchEnabled() { return gCurrent ? gCurrent->multiTouchEnabled() : true; }
+bool Input::GetPointerDown() {
+    return gCurrent && gCurrent->pointerPressed();
+}
+bool Input::GetPointer() {
+    return gCurrent && gCurrent->pointerHeld();
+}
+bool Input::GetPointerUp() {
+    return gCurrent && gCurrent->pointerReleased();
+}
+Vec2 Input::PointerPosition() {
+    return gCurrent ? gCurrent->pointerPosition() : Vec2(0.0f);
+}
+bool Input::GetKeyDown(Key key) {
+    return gCurrent && gCurrent->KeyPressed(key);
+}
+bool Input::GetKey(Key key) {
+    return gCurrent && gCurrent->KeyHeld(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return gCurrent && gCurrent->KeyReleased(key);
+}
+int Input::TouchCount() {
+    return gCurrent ? int(gCurrent->touches().size()) : 0;
+}
+bool Input::MultiTouchEnabled() {
+    return gCurrent ? gCurrent->multiTouchEnabled() : true;
+}
 
 void Input::SetMultiTouchEnabled(bool enabled) {
     if (!gCurrent) {

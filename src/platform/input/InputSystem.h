@@ -36,7 +36,7 @@ struct Touch {
 inline constexpr int64_t kMousePointer = -1;
 
 class InputSystem : public EngineSystem {
-public:
+  public:
     InputSystem();
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
@@ -78,7 +78,7 @@ public:
     // Takes this frame's sample now; the engine calls it once per frame.
     void OnInput() override;
 
-private:
+  private:
     enum : uint8_t { kPressed = 1, kHeld = 2, kReleased = 4 };
     enum class Kind { Down, Move, Up, KeyDown, KeyUp };
     struct Raw {
@@ -117,7 +117,7 @@ private:
 
 // Shorthands on the current InputSystem; without one, nothing is pressed.
 class Input {
-public:
+  public:
     static bool GetPointerDown();  // pressed this frame
     static bool GetPointer();      // held
     static bool GetPointerUp();    // released this frame

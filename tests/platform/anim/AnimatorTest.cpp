@@ -14,7 +14,7 @@ namespace {
 
 // Records the animation events it receives with the game time they arrived at.
 class EventLog : public Component {
-public:
+  public:
     std::vector<std::string> names;
     std::vector<double> times;
     std::function<void(const std::string&)> extra;
@@ -33,7 +33,7 @@ AnimatorControllerPtr Parse(const char* text, std::vector<std::string>* errors =
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.AddSystem<AnimationSystem>();
         sample = LoadAnimatorControllerFile(std::string(VM_CONTENT_DIR) + "/anim/sample.json");

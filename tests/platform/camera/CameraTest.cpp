@@ -11,12 +11,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
-    EXPECT_LT(glm::length(a - b), tolerance) << "(" << a.x << "," << a.y << "," << a.z
-                                             << ") vs (" << b.x << "," << b.y << "," << b.z << ")";
+    EXPECT_LT(glm::length(a - b), tolerance) << "(" << a.x << "," << a.y << "," << a.z << ") vs ("
+                                             << b.x << "," << b.y << "," << b.z << ")";
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mainObject = scene.CreateObject("Main Camera");
         camera = &mainObject->AddComponent<Camera>();

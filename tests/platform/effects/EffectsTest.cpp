@@ -12,7 +12,7 @@ namespace vm {
 namespace {
 
 class EffectsTest : public ::testing::Test {
-protected:
+  protected:
     void Seconds(double s) { engine.RunFrames(int(s * 60.0 + 0.5), 1.0 / 60.0); }
     ParticleEffect& MakeEffect(GameObject* parent = nullptr) {
         auto& e = engine.scene().CreateObject("fx", parent)->AddComponent<ParticleEffect>();
@@ -126,12 +126,14 @@ TEST_F(EffectsTest, ALineRendererHoldsTwoPointsAndShowsWhileEnabled) {
 }
 
 class FloatingTextTest : public EffectsTest {
-protected:
+  protected:
     void SetUp() override {
         // As the game lays them out: templates under a holder that is deactivated.
         auto* holder = engine.scene().CreateObject("holder");
         for (int i = 0; i < 3; ++i) {
-            auto& t = engine.scene().CreateObject("template", holder)->AddComponent<FloatingTextTemplate>();
+            auto& t = engine.scene()
+                          .CreateObject("template", holder)
+                          ->AddComponent<FloatingTextTemplate>();
             t.riseSpeed = 2.0f;
             t.fadeDuration = 0.2f;
             templates.push_back(&t);

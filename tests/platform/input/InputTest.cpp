@@ -8,7 +8,7 @@ namespace vm {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     InputSystem& input = engine.AddSystem<InputSystem>();
     void Frame() { engine.Frame(1.0 / 60.0); }
@@ -47,7 +47,7 @@ TEST_F(InputTest, EveryPhysicsStepOfAFrameSeesTheSameSample) {
     // Events fed mid-frame (as from a physics hook) wait for the next sample.
     int stepsSeeingPress = 0;
     class Stepper : public Component {
-    public:
+      public:
         int* count = nullptr;
         InputSystem* in = nullptr;
         void FixedUpdate() override {
@@ -120,7 +120,7 @@ TEST_F(InputTest, ScriptedInputFeedsAtItsFrame) {
 }
 
 class JoystickTest : public InputTest {
-protected:
+  protected:
     void SetUp() override {
         stick = &engine.scene().CreateObject("JoyStick")->AddComponent<FloatingJoystick>();
         stick->area = {0, 300, 400, 300};  // the lower-left quarter of an 800x600 screen
@@ -153,12 +153,12 @@ struct AxisCase {
 
 TEST_F(JoystickTest, AxesFollowTheDragWithinRangeAndDeadZone) {
     const AxisCase cases[] = {
-        {{50, 0}, 0.5f, 0.0f},          // half range right
-        {{0, -100}, 0.0f, 1.0f},        // screen up is stick up
-        {{300, 0}, 1.0f, 0.0f},         // beyond the range: clamped
-        {{-300, 400}, -0.6f, -0.8f},    // clamped along its direction
-        {{15, 0}, 0.0f, 0.0f},          // inside the dead zone
-        {{20.5f, 0}, 0.205f, 0.0f},     // just outside it
+        {{50, 0}, 0.5f, 0.0f},        // half range right
+        {{0, -100}, 0.0f, 1.0f},      // screen up is stick up
+        {{300, 0}, 1.0f, 0.0f},       // beyond the range: clamped
+        {{-300, 400}, -0.6f, -0.8f},  // clamped along its direction
+        {{15, 0}, 0.0f, 0.0f},        // inside the dead zone
+        {{20.5f, 0}, 0.205f, 0.0f},   // just outside it
     };
     const Vec2 base{200, 450};
     for (const auto& c : cases) {
