@@ -10,6 +10,7 @@
 // member begins (reads its start value) when the timeline reaches it. The sequence's handle
 // controls the whole: pausing it pauses every member, killing it kills them (completing it
 // completes them in order). A member whose target dies is dropped; the rest play on.
+// Members run on the sequence's clock (its SetTimeBase), whatever their own says.
 
 #include "platform/tween/TweenHandle.h"
 

@@ -33,8 +33,9 @@ class TweenHandle {
 
     // Stops the tween. With complete = false (the usual case) nothing more is written and
     // OnComplete does not fire. With complete = true the tween jumps to its final value (a
-    // yoyo with an even count: its start value), a delayed call runs its call once, and
-    // OnComplete fires; a tween whose target is gone is only killed.
+    // yoyo with an even count: its start value; endless loops: the end of a forward pass), a
+    // delayed call runs its call once, a sequence completes its remaining members in order,
+    // and OnComplete fires; a tween whose target is gone is only killed.
     void Kill(bool complete = false) const;
     // Freezes the tween where it stands; OnComplete does not fire while paused.
     void Pause() const;
@@ -52,6 +53,7 @@ class TweenHandle {
     // Seconds (on the tween's clock) before it begins; the start value is read after it.
     TweenHandle SetDelay(float seconds) const;
     // The end value becomes a change added to the start value read when the tween begins.
+    // For moves, axis moves, scales, jumps and values; rotations use Tween::RotateBy.
     TweenHandle SetRelative(bool relative = true) const;
     TweenHandle SetTimeBase(TimeBase base) const;
     // Ties the tween's life to `owner` as well: it is killed (without OnComplete) once the

@@ -51,8 +51,9 @@ class TweenSystem : public EngineSystem {
     void Update(float gameDelta, float realDelta);
 
     // Kills every tween that drives `target` and every delayed call or value tween owned by
-    // it. With complete = true they jump to their end first (see TweenHandle::Kill).
-    // Returns how many were killed.
+    // it. Objects and components are separate targets: a fade on an object's image is the
+    // image's, not the object's. With complete = true they jump to their end first (see
+    // TweenHandle::Kill). Returns how many were killed.
     int KillTweensOf(const TweenTarget& target, bool complete = false);
     // Kills everything without completing.
     void KillAll();
