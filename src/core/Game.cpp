@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -85,6 +86,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     Engine& engine = *game->engine_;
     // Systems run in this order within each phase of the frame.
     engine.AddSystem<InputSystem>();
+    engine.AddSystem<TweenSystem>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<EffectsSystem>();
     engine.AddSystem<FloatingTextSystem>();
