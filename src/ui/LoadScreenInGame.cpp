@@ -8,7 +8,9 @@
 namespace vm {
 namespace {
 // The bar's easing: a quadratic ease-out, the usual tween default.
-float EaseOutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+float EaseOutQuad(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
 }  // namespace
 
 Event<>& LoadScreenInGame::OnFinishLoadForMenu() {
@@ -53,8 +55,10 @@ void LoadScreenInGame::Update() {
     if (!done) return;
     running_ = false;
     HideWindow();
-    if (forGame_) OnFinishLoadForGame().Raise();
-    else OnFinishLoadForMenu().Raise();
+    if (forGame_)
+        OnFinishLoadForGame().Raise();
+    else
+        OnFinishLoadForMenu().Raise();
 }
 
 }  // namespace vm

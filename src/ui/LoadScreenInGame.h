@@ -19,7 +19,7 @@ namespace vm {
 class Slider;
 
 class LoadScreenInGame : public Window {
-public:
+  public:
     static constexpr float kDuration = 3.0f;  // seconds of game time
 
     Ref<Slider> progressBar;
@@ -34,7 +34,7 @@ public:
 
     bool IsLoading() const { return running_; }
 
-private:
+  private:
     void StartBar(bool isGame);
 
     bool running_ = false;

@@ -6,7 +6,9 @@
 
 namespace vm {
 
-void Window::Awake() { FindLayer(); }
+void Window::Awake() {
+    FindLayer();
+}
 
 void Window::FindLayer() {
     if (!canvas) canvas = GetComponent<Canvas>();
@@ -25,7 +27,9 @@ void Window::ShowWindow() {
     if (GraphicRaycaster* r = graphicRaycaster.Get()) r->SetEnabled(true);
 }
 
-void Window::ShowWindow(bool /*inGame*/) { Window::ShowWindow(); }
+void Window::ShowWindow(bool /*inGame*/) {
+    Window::ShowWindow();
+}
 
 void Window::HideWindow() {
     FindLayer();

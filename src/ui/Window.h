@@ -18,7 +18,7 @@ class CanvasGroup;
 class GraphicRaycaster;
 
 class Window : public Component {
-public:
+  public:
     Ref<Canvas> canvas;
     Ref<CanvasGroup> canvasGroup;
     Ref<GraphicRaycaster> graphicRaycaster;
@@ -39,7 +39,7 @@ public:
     // The canvas is enabled (the window shows).
     bool IsShown() const;
 
-private:
+  private:
     void FindLayer();
 };
 

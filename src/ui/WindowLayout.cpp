@@ -52,24 +52,36 @@ void BuildLoadScreen(Scene& scene, GameObject* root, LoadScreenInGame& window) {
 
 int WindowSortingOrder(WindowType type) {
     switch (type) {
-        case WindowType::JoyStickWindow: return 0;
-        case WindowType::MainWindow: return 10;
+        case WindowType::JoyStickWindow:
+            return 0;
+        case WindowType::MainWindow:
+            return 10;
         case WindowType::StatWindow:
         case WindowType::ProgressMap:
         case WindowType::DailyTask:
-        case WindowType::Shop: return 11;
+        case WindowType::Shop:
+            return 11;
         case WindowType::StatisticWindow:
         case WindowType::DefeatWindow:
         case WindowType::FontainWindow:
-        case WindowType::BossWindow: return 20;
-        case WindowType::NotEnoughMoneyWindow: return 30;
-        case WindowType::SettingWindow: return 40;
-        case WindowType::PauseWindow: return 41;
-        case WindowType::RateWindow: return 50;
-        case WindowType::DislikeWindow: return 51;
-        case WindowType::OrviaWindow: return 52;
-        case WindowType::DisconnectWindow: return 90;
-        case WindowType::LoadScreenInGame: return 100;
+        case WindowType::BossWindow:
+            return 20;
+        case WindowType::NotEnoughMoneyWindow:
+            return 30;
+        case WindowType::SettingWindow:
+            return 40;
+        case WindowType::PauseWindow:
+            return 41;
+        case WindowType::RateWindow:
+            return 50;
+        case WindowType::DislikeWindow:
+            return 51;
+        case WindowType::OrviaWindow:
+            return 52;
+        case WindowType::DisconnectWindow:
+            return 90;
+        case WindowType::LoadScreenInGame:
+            return 100;
     }
     return 0;
 }

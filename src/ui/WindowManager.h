@@ -23,7 +23,7 @@ namespace vm {
 using Windows = std::map<WindowType, Ref<Window>>;
 
 class WindowManager : public Component, public KeepFirstInstance<WindowManager> {
-public:
+  public:
     Windows windows;
 
     void Awake() override { RegisterInstance(this); }
@@ -34,7 +34,7 @@ public:
     // The registered window of a kind, or null.
     Window* Find(WindowType windowType) const;
 
-private:
+  private:
     Window* Lookup(WindowType windowType) const;
 };
 

@@ -31,12 +31,12 @@ enum class WindowType : int32_t {
 
 // Every kind that has a window, in numeric order.
 inline constexpr WindowType kAllWindowTypes[] = {
-    WindowType::JoyStickWindow,   WindowType::LoadScreenInGame, WindowType::StatisticWindow,
-    WindowType::MainWindow,       WindowType::StatWindow,       WindowType::SettingWindow,
-    WindowType::ProgressMap,      WindowType::DailyTask,        WindowType::Shop,
-    WindowType::DefeatWindow,     WindowType::PauseWindow,      WindowType::RateWindow,
-    WindowType::DislikeWindow,    WindowType::DisconnectWindow, WindowType::OrviaWindow,
-    WindowType::NotEnoughMoneyWindow, WindowType::FontainWindow, WindowType::BossWindow,
+    WindowType::JoyStickWindow,       WindowType::LoadScreenInGame, WindowType::StatisticWindow,
+    WindowType::MainWindow,           WindowType::StatWindow,       WindowType::SettingWindow,
+    WindowType::ProgressMap,          WindowType::DailyTask,        WindowType::Shop,
+    WindowType::DefeatWindow,         WindowType::PauseWindow,      WindowType::RateWindow,
+    WindowType::DislikeWindow,        WindowType::DisconnectWindow, WindowType::OrviaWindow,
+    WindowType::NotEnoughMoneyWindow, WindowType::FontainWindow,    WindowType::BossWindow,
 };
 
 // The kind's name as spelled above ("MainWindow"); "WindowType(15)" for a number without one.

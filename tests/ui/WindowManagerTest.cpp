@@ -19,7 +19,7 @@ namespace {
 
 // Records which show and hide forms a window received.
 class ProbeWindow : public Window {
-public:
+  public:
     std::vector<std::string> calls;
     void ShowWindow() override {
         Window::ShowWindow();
@@ -36,7 +36,7 @@ public:
 };
 
 class WindowManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::TakeCapturedProblems(); }
     Engine engine;
     Scene& scene = engine.scene();
@@ -124,7 +124,7 @@ TEST_F(WindowManagerTest, ASecondManagerDoesNotTakeOverInstance) {
 }
 
 class LoadScreenTest : public WindowManagerTest {
-protected:
+  protected:
     int game = 0, menu = 0;
     Subscription a = LoadScreenInGame::OnFinishLoadForGame().Subscribe([this] { ++game; });
     Subscription b = LoadScreenInGame::OnFinishLoadForMenu().Subscribe([this] { ++menu; });

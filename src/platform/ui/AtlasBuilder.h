@@ -9,7 +9,7 @@
 namespace vm {
 
 class AtlasBuilder {
-public:
+  public:
     // Queues an image (rows top first, 4 bytes a texel); returns its id.
     int Add(int width, int height, std::vector<uint8_t> rgba);
     // Places every queued image, 2 texels apart, into a size x size atlas. False when they do
@@ -22,7 +22,7 @@ public:
     // The uv region of an image, inset by half a texel so filtering stays inside it.
     UvRect Uv(int id) const;
 
-private:
+  private:
     struct Item {
         int width, height;
         std::vector<uint8_t> rgba;

@@ -17,7 +17,7 @@ namespace vm {
 enum class RenderMode { ScreenSpace, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
     // Size of a world-space canvas in canvas units (screen-space canvases use the scaler's
@@ -34,16 +34,16 @@ public:
 // Maps a screen-space canvas's reference resolution to a viewport: a uniform scale that fits
 // the whole reference area inside the viewport, centred, leaving bars on the long sides.
 class CanvasScaler : public Component {
-public:
+  public:
     static constexpr Vec2 kDefaultReference{1080.0f, 1920.0f};
     Vec2 referenceResolution = kDefaultReference;
 };
 
 // Screen pixels <-> canvas units for one viewport.
 struct ScreenMapping {
-    float scale = 1.0f;       // pixels per canvas unit
-    Vec2 offset{0.0f};        // pixel position of canvas (0, 0), measured from bottom-left
-    Vec2 viewport{0.0f};      // pixels
+    float scale = 1.0f;   // pixels per canvas unit
+    Vec2 offset{0.0f};    // pixel position of canvas (0, 0), measured from bottom-left
+    Vec2 viewport{0.0f};  // pixels
 
     static ScreenMapping Fit(Vec2 reference, Vec2 viewport);
     // Screen point (top-left origin, y down) to canvas units.

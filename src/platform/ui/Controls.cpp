@@ -10,7 +10,9 @@
 
 namespace vm {
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (IsUsable()) onClick.Invoke();
@@ -81,7 +83,9 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
-void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 void TextInput::SetText(std::string value) {
     if (characterLimit > 0) {
@@ -140,12 +144,16 @@ void ScrollView::Clamp() {
     const Vec2 scale = frame.scale / Vec2(s.x, s.y);
     Vec2 shift{0.0f};
     if (horizontal) {
-        if (cr.width <= vr.width) shift.x = vr.x - cr.x;  // short: stick to the left
-        else shift.x = std::clamp(0.0f, vr.xMax() - cr.xMax(), vr.x - cr.x);
+        if (cr.width <= vr.width)
+            shift.x = vr.x - cr.x;  // short: stick to the left
+        else
+            shift.x = std::clamp(0.0f, vr.xMax() - cr.xMax(), vr.x - cr.x);
     }
     if (vertical) {
-        if (cr.height <= vr.height) shift.y = vr.yMax() - cr.yMax();  // short: stick to the top
-        else shift.y = std::clamp(0.0f, vr.yMax() - cr.yMax(), vr.y - cr.y);
+        if (cr.height <= vr.height)
+            shift.y = vr.yMax() - cr.yMax();  // short: stick to the top
+        else
+            shift.y = std::clamp(0.0f, vr.yMax() - cr.yMax(), vr.y - cr.y);
     }
     c->anchoredPosition += shift / scale;
 }

@@ -13,7 +13,7 @@ class RectTransform;
 class Text;
 
 class Button : public Selectable {
-public:
+  public:
     UiAction<> onClick;
     void OnPointerClick(const PointerEventData&) override;
     // What a click does, for code and tests (nothing unless usable).
@@ -23,7 +23,7 @@ public:
 // A check box. Setting isOn, from code or by a click, fires onValueChanged when the value
 // changes. `graphic` (the check mark) is shown only while on.
 class Toggle : public Selectable {
-public:
+  public:
     UiAction<bool> onValueChanged;
     Ref<Graphic> graphic;
 
@@ -32,7 +32,7 @@ public:
     void SetIsOnWithoutNotify(bool value);
     void OnPointerClick(const PointerEventData&) override;
 
-private:
+  private:
     void RefreshGraphic();
     bool isOn_ = false;
 };
@@ -40,7 +40,7 @@ private:
 // A horizontal bar from minValue (left) to maxValue (right). The fill rect's right anchor and
 // the handle's anchors follow the value. Pressing or dragging on it sets the value.
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -58,7 +58,7 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
 
-private:
+  private:
     float Clean(float v) const;
     void SetFromPointer(Vec2 canvasPoint);
     void RefreshVisuals();
@@ -68,7 +68,7 @@ private:
 // A one-line text field. Setting the text fires onChanged when it changes; a click focuses it
 // and typed characters (UiEventSystem::TypeText) go to the focused field.
 class TextInput : public Selectable {
-public:
+  public:
     UiAction<const std::string&> onChanged;
     Ref<Text> textComponent;   // shows the text
     Ref<Graphic> placeholder;  // shown while the text is empty
@@ -83,7 +83,7 @@ public:
     void OnPointerClick(const PointerEventData&) override;
     void Update() override;
 
-private:
+  private:
     std::string text_;
     bool focused_ = false;
 };
@@ -93,7 +93,7 @@ private:
 // content stays between the viewport's top and bottom, shorter content sticks to the top
 // (left for horizontal scrolling).
 class ScrollView : public Component, public IPointerHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = false;

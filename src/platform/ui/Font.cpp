@@ -67,8 +67,8 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
         stbtt_GetGlyphHMetrics(&impl_->info, index, &advance, &bearing);
         g.advance = float(advance) * impl_->scale;
         int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetGlyphSDF(&impl_->info, impl_->scale, index, kPadding,
-                                               kOnEdge, kDistanceScale, &w, &h, &xoff, &yoff);
+        unsigned char* sdf = stbtt_GetGlyphSDF(&impl_->info, impl_->scale, index, kPadding, kOnEdge,
+                                               kDistanceScale, &w, &h, &xoff, &yoff);
         if (sdf && w > 0 && h > 0) {
             std::vector<uint8_t> rgba(std::size_t(w) * h * 4, 255);
             for (int i = 0; i < w * h; ++i) rgba[std::size_t(i) * 4 + 3] = sdf[i];
@@ -99,8 +99,7 @@ const Glyph* Font::Find(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     if (!loaded_) return 0.0f;
-    return float(stbtt_GetCodepointKernAdvance(&impl_->info, int(left), int(right))) *
-           impl_->scale;
+    return float(stbtt_GetCodepointKernAdvance(&impl_->info, int(left), int(right))) * impl_->scale;
 }
 
 }  // namespace vm

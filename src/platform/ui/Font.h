@@ -22,7 +22,7 @@ struct Glyph {
 };
 
 class Font {
-public:
+  public:
     static constexpr float kBakeSize = 42.0f;
     Font();
     ~Font();
@@ -46,7 +46,7 @@ public:
     // The code points the font bakes.
     static std::vector<char32_t> CoveredCodepoints();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -11,7 +11,7 @@ namespace vm {
 class SpriteAtlas;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = colors::kWhite;
     bool raycastTarget = true;
     // Multiplied into color; set by the control that drives this graphic (pressed, disabled).

@@ -41,8 +41,8 @@ void EmitRadial(UiMesh& mesh, const Sprite& s, const Rect& rect, const Color& co
     const float end = fill * kTau;
     const float corner = std::atan2(rect.width, rect.height);
     std::vector<float> angles{0.0f};
-    for (float a : {corner, std::numbers::pi_v<float> - corner,
-                    std::numbers::pi_v<float> + corner, kTau - corner})
+    for (float a : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
+                    kTau - corner})
         if (a < end) angles.push_back(a);
     angles.push_back(end);
     auto vertex = [&](Vec2 p) {

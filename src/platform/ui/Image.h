@@ -20,7 +20,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -32,7 +32,7 @@ public:
     void Populate(UiMesh& mesh, const SpriteAtlas& atlas, const Rect& rect,
                   const Color& color) const override;
 
-private:
+  private:
     mutable std::string reportedMissing_;
 };
 

@@ -12,9 +12,9 @@ struct ParentSpace {
 };
 
 ParentSpace SpaceBelow(const GameObject* object) {
-    if (!object) return {Rect{0, 0, CanvasScaler::kDefaultReference.x,
-                              CanvasScaler::kDefaultReference.y},
-                         {}};
+    if (!object)
+        return {Rect{0, 0, CanvasScaler::kDefaultReference.x, CanvasScaler::kDefaultReference.y},
+                {}};
     if (const auto* canvas = object->GetComponent<Canvas>()) return {canvas->RootRect(), {}};
     if (const auto* rt = object->GetComponent<RectTransform>())
         return {rt->LocalRect(), rt->ChildFrame()};
@@ -42,7 +42,9 @@ Xform2 RectTransform::ChildFrame() const {
     return space.frame.Then(Xform2::ScaleAbout(PivotPoint(*this, space.rect), {s.x, s.y}));
 }
 
-Rect RectTransform::CanvasRect() const { return ChildFrame().Apply(LocalRect()); }
+Rect RectTransform::CanvasRect() const {
+    return ChildFrame().Apply(LocalRect());
+}
 
 void RectTransform::SetPointAnchored(Vec2 anchor, Vec2 size, Vec2 position) {
     anchorMin = anchorMax = anchor;
@@ -58,7 +60,9 @@ void RectTransform::Stretch(Vec2 insetMin, Vec2 insetMax) {
     anchoredPosition = (insetMin - insetMax) * 0.5f;
 }
 
-Canvas* FindCanvas(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+Canvas* FindCanvas(const GameObject& object) {
+    return object.GetComponentInParent<Canvas>();
+}
 
 Rect CanvasRectOf(const GameObject& object) {
     if (const auto* rt = object.GetComponent<RectTransform>()) return rt->CanvasRect();

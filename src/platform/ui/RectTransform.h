@@ -18,7 +18,7 @@ class Canvas;
 class GameObject;
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};

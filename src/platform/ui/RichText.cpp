@@ -117,7 +117,7 @@ std::optional<SpriteTag> ParseSprite(std::string_view tag) {
 }
 
 class Parser {
-public:
+  public:
     Parser(float baseSize) : base_(baseSize) {}
 
     std::vector<RichElement> Run(const std::u32string& s, bool rich) {
@@ -148,7 +148,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     RichElement Styled(RichElement::Kind kind) const {
         RichElement e;
         e.kind = kind;
@@ -197,8 +197,8 @@ private:
             sizes_.push_back(*size);
             return true;
         }
-        if (lower.rfind("sprite", 0) == 0 && (lower.size() == 6 || lower[6] == '=' ||
-                                              lower[6] == ' ')) {
+        if (lower.rfind("sprite", 0) == 0 &&
+            (lower.size() == 6 || lower[6] == '=' || lower[6] == ' ')) {
             auto sprite = ParseSprite(tag);
             if (!sprite) return false;
             Flush();
@@ -231,11 +231,10 @@ private:
 
 std::optional<Color> ParseColor(std::string_view value) {
     static const std::map<std::string, uint32_t> kNames{
-        {"black", 0x000000},   {"blue", 0x0000ff},  {"green", 0x008000}, {"orange", 0xffa500},
-        {"purple", 0xa020f0},  {"red", 0xff0000},   {"white", 0xffffff}, {"yellow", 0xffff00},
-        {"grey", 0x808080},    {"gray", 0x808080},  {"cyan", 0x00ffff},  {"magenta", 0xff00ff},
-        {"lime", 0x00ff00},    {"brown", 0xa52a2a}, {"lightblue", 0xadd8e6},
-        {"darkblue", 0x0000a0}};
+        {"black", 0x000000},  {"blue", 0x0000ff},  {"green", 0x008000},     {"orange", 0xffa500},
+        {"purple", 0xa020f0}, {"red", 0xff0000},   {"white", 0xffffff},     {"yellow", 0xffff00},
+        {"grey", 0x808080},   {"gray", 0x808080},  {"cyan", 0x00ffff},      {"magenta", 0xff00ff},
+        {"lime", 0x00ff00},   {"brown", 0xa52a2a}, {"lightblue", 0xadd8e6}, {"darkblue", 0x0000a0}};
     value = Trim(value);
     if (value.empty()) return std::nullopt;
     if (value.front() != '#') {
@@ -246,7 +245,9 @@ std::optional<Color> ParseColor(std::string_view value) {
     const std::string_view hex = value.substr(1);
     for (char c : hex)
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    auto nibble = [&](std::size_t i) { return float(std::stoi(std::string(1, hex[i]), nullptr, 16)); };
+    auto nibble = [&](std::size_t i) {
+        return float(std::stoi(std::string(1, hex[i]), nullptr, 16));
+    };
     auto byte = [&](std::size_t i) {
         return float(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)) / 255.0f;
     };

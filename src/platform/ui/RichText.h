@@ -22,11 +22,11 @@ namespace vm {
 struct RichElement {
     enum class Kind { Text, Sprite, LineBreak };
     Kind kind = Kind::Text;
-    std::u32string text;        // Text
-    std::string sprite;         // Sprite: the sprite's name
-    int spriteIndex = 0;        // Sprite: the index inside its set (sets hold one sprite)
-    std::optional<Color> color; // none: the label's colour
-    float size = 0.0f;          // absolute size in canvas units
+    std::u32string text;         // Text
+    std::string sprite;          // Sprite: the sprite's name
+    int spriteIndex = 0;         // Sprite: the index inside its set (sets hold one sprite)
+    std::optional<Color> color;  // none: the label's colour
+    float size = 0.0f;           // absolute size in canvas units
     bool bold = false;
 
     bool operator==(const RichElement&) const = default;

@@ -22,7 +22,7 @@ struct PointerEventData {
 };
 
 class IPointerHandler {
-public:
+  public:
     virtual ~IPointerHandler() = default;
     // Whether the control reacts now (its own flag; groups are checked by the event system).
     virtual bool IsInteractable() const { return true; }
@@ -40,7 +40,7 @@ public:
 // Selectable: interactable flag and the tint of its target graphic (normal, pressed, disabled).
 // The target graphic defaults to the Graphic on the same object.
 class Selectable : public Component, public IPointerHandler {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     Color normalColor = colors::kWhite;
@@ -59,7 +59,7 @@ public:
     void OnPointerUp(const PointerEventData&) override;
     void RefreshTint();
 
-protected:
+  protected:
     bool pressed_ = false;
 };
 

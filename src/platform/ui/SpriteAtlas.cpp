@@ -21,8 +21,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::string& regularFont,
         s.name = piece.name;
         s.size = {float(piece.image.width()), float(piece.image.height())};
         s.border = piece.border;
-        const int id = builder.Add(piece.image.width(), piece.image.height(),
-                                   piece.image.ToRgba8());
+        const int id =
+            builder.Add(piece.image.width(), piece.image.height(), piece.image.ToRgba8());
         pending.emplace_back(std::move(s), id);
     }
     if (!atlas->regular_.Load(regularFont, builder)) Log::Error("ui: text will not be drawn");

@@ -27,11 +27,10 @@ struct Sprite {
 enum class FontStyle { Regular, Bold };
 
 class SpriteAtlas {
-public:
+  public:
     static constexpr int kSize = 2048;
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // The game's atlas, built on first use (about a second in a debug build). Main thread.
     static SpriteAtlas& Shared();
@@ -44,15 +43,13 @@ public:
     // A plain white sprite, for solid rectangles.
     const Sprite& White() const { return *white_; }
     std::vector<std::string> Names() const;
-    const Font& font(FontStyle style) const {
-        return style == FontStyle::Bold ? bold_ : regular_;
-    }
+    const Font& font(FontStyle style) const { return style == FontStyle::Bold ? bold_ : regular_; }
 
     int size() const { return size_; }
     // Premultiplied RGBA8, size x size, rows top first.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-private:
+  private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     const Sprite* white_ = nullptr;
     Font regular_, bold_;

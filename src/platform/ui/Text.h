@@ -14,9 +14,15 @@ class SpriteAtlas;
 enum class FontStyle;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextSettings {
@@ -45,7 +51,7 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& settings, const
                       const SpriteAtlas& atlas);
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     TextSettings settings;

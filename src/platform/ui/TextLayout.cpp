@@ -6,7 +6,7 @@ namespace {
 
 // One thing that advances the pen: a glyph or an inline sprite.
 struct Item {
-    char32_t codepoint = 0;       // 0 for a sprite
+    char32_t codepoint = 0;  // 0 for a sprite
     const Sprite* sprite = nullptr;
     const Font* font = nullptr;
     float size = 0;
@@ -21,7 +21,9 @@ struct Line {
     float ascent = 0, height = 0;
 };
 
-float Scale(const Item& item) { return item.size / Font::kBakeSize; }
+float Scale(const Item& item) {
+    return item.size / Font::kBakeSize;
+}
 
 void AddGlyphs(std::vector<std::vector<Item>>& paragraphs, const RichElement& e,
                const SpriteAtlas& atlas, bool bold) {
@@ -138,8 +140,9 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s, const Rect& 
     const int col = int(s.alignment) % 3, row = int(s.alignment) / 3;
     float top = row == 0 ? box.yMax() : row == 1 ? box.center().y + total / 2 : box.y + total;
     for (const Line& line : lines) {
-        float pen = col == 0 ? box.x : col == 1 ? box.center().x - line.width / 2
-                                                : box.xMax() - line.width;
+        float pen = col == 0   ? box.x
+                    : col == 1 ? box.center().x - line.width / 2
+                               : box.xMax() - line.width;
         const float baseline = top - line.ascent;
         for (std::size_t i = 0; i < line.items.size(); ++i) {
             const Item& it = line.items[i];
@@ -147,14 +150,15 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s, const Rect& 
                 const float h = it.size * 1.1f;
                 const float w = it.advance - it.size * 0.08f;
                 out.quads.push_back({{pen + it.size * 0.04f, baseline - it.size * 0.22f, w, h},
-                                     it.sprite->uv, std::nullopt, false});
+                                     it.sprite->uv,
+                                     std::nullopt,
+                                     false});
             } else if (const Glyph* g = it.font->Find(it.codepoint); g && g->hasImage) {
                 const float k = Scale(it);
-                out.quads.push_back({Rect::FromMinMax({pen + g->planeMin.x * k,
-                                                       baseline + g->planeMin.y * k},
-                                                      {pen + g->planeMax.x * k,
-                                                       baseline + g->planeMax.y * k}),
-                                     g->uv, it.color, true});
+                out.quads.push_back(
+                    {Rect::FromMinMax({pen + g->planeMin.x * k, baseline + g->planeMin.y * k},
+                                      {pen + g->planeMax.x * k, baseline + g->planeMax.y * k}),
+                     g->uv, it.color, true});
             }
             pen += it.advance;
             if (i + 1 < line.items.size() && it.codepoint && line.items[i + 1].codepoint &&

@@ -11,7 +11,7 @@ namespace vm {
 
 template <class... Args>
 class UiAction {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -37,7 +37,7 @@ public:
     }
     std::size_t ListenerCount() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

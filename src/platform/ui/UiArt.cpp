@@ -13,9 +13,15 @@ constexpr int kIcon = 96;
 constexpr Vec2 kC{48.0f, 48.0f};
 constexpr Color kInk = Rgb(0x2a1c22);  // the one outline colour of every icon
 
-Color Darker(Color c, float k) { return {c.x * k, c.y * k, c.z * k, c.w}; }
-Color Lighter(Color c, float k) { return glm::mix(c, Color(1, 1, 1, c.w), k); }
-Color WithAlpha(Color c, float a) { return {c.x, c.y, c.z, a}; }
+Color Darker(Color c, float k) {
+    return {c.x * k, c.y * k, c.z * k, c.w};
+}
+Color Lighter(Color c, float k) {
+    return glm::mix(c, Color(1, 1, 1, c.w), k);
+}
+Color WithAlpha(Color c, float a) {
+    return {c.x, c.y, c.z, a};
+}
 
 struct Part {
     Shape shape;
@@ -51,10 +57,9 @@ const Color kShine = Color(1, 1, 1, 0.55f);
 const Color kShade = Color(0.16f, 0.1f, 0.12f, 0.45f);
 
 VectorCanvas Coin() {
-    return Icon({{Circle(kC, 36), kGold}},
-                {{Outline(Circle(kC, 26), 2.5f), kGoldDark},
-                 {Star(kC, 16, 7), kGoldDark},
-                 {Segment({28, 34}, {36, 26}, 3.5f), kShine}});
+    return Icon({{Circle(kC, 36), kGold}}, {{Outline(Circle(kC, 26), 2.5f), kGoldDark},
+                                            {Star(kC, 16, 7), kGoldDark},
+                                            {Segment({28, 34}, {36, 26}, 3.5f), kShine}});
 }
 
 VectorCanvas Key() {
@@ -101,11 +106,11 @@ VectorCanvas Sword() {
 }
 
 VectorCanvas Boot() {
-    return Icon({{Polygon({{28, 12}, {56, 12}, {56, 52}, {78, 60}, {82, 80}, {26, 80}}),
-                  Rgb(0x9c6238)},
-                 {RoundedRect({54, 82}, {28, 4}, 2), Rgb(0x5b3a22)}},
-                {{Segment({30, 24}, {54, 24}, 3), Color(1, 1, 1, 0.35f)},
-                 {Segment({66, 56}, {74, 48}, 3), kShine}});
+    return Icon(
+        {{Polygon({{28, 12}, {56, 12}, {56, 52}, {78, 60}, {82, 80}, {26, 80}}), Rgb(0x9c6238)},
+         {RoundedRect({54, 82}, {28, 4}, 2), Rgb(0x5b3a22)}},
+        {{Segment({30, 24}, {54, 24}, 3), Color(1, 1, 1, 0.35f)},
+         {Segment({66, 56}, {74, 48}, 3), kShine}});
 }
 
 VectorCanvas Skull(Color bone = Rgb(0xf1ead8)) {
@@ -165,12 +170,12 @@ VectorCanvas Spear() {
 }
 
 VectorCanvas Crown() {
-    return Icon({{Polygon({{14, 72}, {16, 28}, {32, 48}, {48, 20}, {64, 48}, {80, 28}, {82, 72}}),
-                  kGold}},
-                {{Circle({32, 62}, 5), Rgb(0xff4d5e)},
-                 {Circle({48, 60}, 6), Rgb(0x58cfff)},
-                 {Circle({64, 62}, 5), Rgb(0x6ad26a)},
-                 {Segment({20, 68}, {76, 68}, 1.5f), kGoldDark}});
+    return Icon(
+        {{Polygon({{14, 72}, {16, 28}, {32, 48}, {48, 20}, {64, 48}, {80, 28}, {82, 72}}), kGold}},
+        {{Circle({32, 62}, 5), Rgb(0xff4d5e)},
+         {Circle({48, 60}, 6), Rgb(0x58cfff)},
+         {Circle({64, 62}, 5), Rgb(0x6ad26a)},
+         {Segment({20, 68}, {76, 68}, 1.5f), kGoldDark}});
 }
 
 VectorCanvas Clover() {
@@ -190,8 +195,7 @@ VectorCanvas ArrowUp() {
 }
 
 VectorCanvas Burst() {
-    return Icon({{Star(kC, 42, 22, 8), Rgb(0xff8a3d)}},
-                {{Star(kC, 22, 11, 8), Rgb(0xffe27a)}});
+    return Icon({{Star(kC, 42, 22, 8), Rgb(0xff8a3d)}}, {{Star(kC, 22, 11, 8), Rgb(0xffe27a)}});
 }
 
 VectorCanvas PlayBadge() {
@@ -230,11 +234,11 @@ VectorCanvas Berserk() {
 
 VectorCanvas Earthquake() {
     const Color ground = Rgb(0x9a6b45), dark = Rgb(0x3b2a22);
-    return Icon({{RoundedRect({48, 66}, {38, 18}, 4), ground},
-                 {Polygon({{22, 30}, {32, 24}, {36, 34}, {26, 38}}), Rgb(0x8a8a96)},
-                 {Polygon({{62, 20}, {74, 16}, {76, 28}, {66, 30}}), Rgb(0x8a8a96)}},
-                {{Polygon({{44, 48}, {54, 48}, {46, 62}, {56, 62}, {42, 84}, {46, 66}, {38, 66}}),
-                  dark}});
+    return Icon(
+        {{RoundedRect({48, 66}, {38, 18}, 4), ground},
+         {Polygon({{22, 30}, {32, 24}, {36, 34}, {26, 38}}), Rgb(0x8a8a96)},
+         {Polygon({{62, 20}, {74, 16}, {76, 28}, {66, 30}}), Rgb(0x8a8a96)}},
+        {{Polygon({{44, 48}, {54, 48}, {46, 62}, {56, 62}, {42, 84}, {46, 66}, {38, 66}}), dark}});
 }
 
 VectorCanvas House() {
@@ -252,15 +256,15 @@ VectorCanvas Shield() {
 
 VectorCanvas Map() {
     const Color paper = Rgb(0xf0dba8), road = Rgb(0xe2574c);
-    return Icon({{Polygon({{12, 22}, {36, 14}, {60, 22}, {84, 14}, {84, 74}, {60, 82}, {36, 74},
-                           {12, 82}}),
-                  paper}},
-                {{Segment({36, 14}, {36, 74}, 1.5f), kShade},
-                 {Segment({60, 22}, {60, 82}, 1.5f), kShade},
-                 {Segment({22, 66}, {40, 50}, 2.5f), road},
-                 {Segment({40, 50}, {56, 56}, 2.5f), road},
-                 {Segment({56, 56}, {70, 34}, 2.5f), road},
-                 {Circle({70, 32}, 5), road}});
+    return Icon(
+        {{Polygon({{12, 22}, {36, 14}, {60, 22}, {84, 14}, {84, 74}, {60, 82}, {36, 74}, {12, 82}}),
+          paper}},
+        {{Segment({36, 14}, {36, 74}, 1.5f), kShade},
+         {Segment({60, 22}, {60, 82}, 1.5f), kShade},
+         {Segment({22, 66}, {40, 50}, 2.5f), road},
+         {Segment({40, 50}, {56, 56}, 2.5f), road},
+         {Segment({56, 56}, {70, 34}, 2.5f), road},
+         {Circle({70, 32}, 5), road}});
 }
 
 VectorCanvas Bag() {
@@ -281,7 +285,9 @@ Shape GearShape() {
     return Subtract(gear, Circle(kC, 11));
 }
 
-VectorCanvas Gear() { return Icon({{GearShape(), Rgb(0xa7b1ba)}}); }
+VectorCanvas Gear() {
+    return Icon({{GearShape(), Rgb(0xa7b1ba)}});
+}
 
 VectorCanvas PauseIcon() {
     return Icon({{RoundedRect({34, 48}, {9, 30}, 4), colors::kWhite},
@@ -302,11 +308,13 @@ VectorCanvas Close() {
 }
 
 VectorCanvas Check() {
-    return Icon({{Union(Segment({20, 50}, {40, 70}, 8), Segment({40, 70}, {78, 26}, 8)),
-                  Rgb(0x5cc94a)}});
+    return Icon(
+        {{Union(Segment({20, 50}, {40, 70}, 8), Segment({40, 70}, {78, 26}, 8)), Rgb(0x5cc94a)}});
 }
 
-VectorCanvas CheckBox() { return Icon({{RoundedRect(kC, {34, 34}, 10), Rgb(0xf6ead2)}}); }
+VectorCanvas CheckBox() {
+    return Icon({{RoundedRect(kC, {34, 34}, 10), Rgb(0xf6ead2)}});
+}
 
 VectorCanvas Arrow() {
     return Icon({{Polygon({{16, 36}, {50, 36}, {50, 16}, {84, 48}, {50, 80}, {50, 60}, {16, 60}}),
@@ -315,11 +323,10 @@ VectorCanvas Arrow() {
 
 VectorCanvas Speaker() {
     const Color w = colors::kWhite;
-    return Icon({{Polygon({{14, 36}, {30, 36}, {50, 18}, {50, 78}, {30, 60}, {14, 60}}), w},
-                 {Intersect(Outline(Circle({46, 48}, 20), 3.5f), RoundedRect({80, 48}, {18, 40}, 0)),
-                  w},
-                 {Intersect(Outline(Circle({46, 48}, 34), 3.5f), RoundedRect({90, 48}, {18, 40}, 0)),
-                  w}});
+    return Icon(
+        {{Polygon({{14, 36}, {30, 36}, {50, 18}, {50, 78}, {30, 60}, {14, 60}}), w},
+         {Intersect(Outline(Circle({46, 48}, 20), 3.5f), RoundedRect({80, 48}, {18, 40}, 0)), w},
+         {Intersect(Outline(Circle({46, 48}, 34), 3.5f), RoundedRect({90, 48}, {18, 40}, 0)), w}});
 }
 
 VectorCanvas Note() {
@@ -342,9 +349,9 @@ VectorCanvas Vibration() {
 
 VectorCanvas Finger() {
     const Color skin = Rgb(0xffd2a8);
-    return Icon({{RoundedRect({40, 34}, {8, 24}, 8), skin},
-                 {RoundedRect({52, 66}, {24, 20}, 12), skin}},
-                {{Segment({58, 52}, {58, 60}, 1.5f), kShade}, {Segment({68, 52}, {68, 60}, 1.5f), kShade}});
+    return Icon(
+        {{RoundedRect({40, 34}, {8, 24}, 8), skin}, {RoundedRect({52, 66}, {24, 20}, 12), skin}},
+        {{Segment({58, 52}, {58, 60}, 1.5f), kShade}, {Segment({68, 52}, {68, 60}, 1.5f), kShade}});
 }
 
 VectorCanvas StarArt(Color color) {

@@ -25,8 +25,8 @@ template <class Want>
 Component* NearestHandler(GameObject* object, Want want) {
     for (GameObject* o = object; o; o = o->parent()) {
         for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<IPointerHandler*>(c.get()); h && !c->IsDestroyed() &&
-                                                                  c->enabled() && want(*h))
+            if (auto* h = dynamic_cast<IPointerHandler*>(c.get());
+                h && !c->IsDestroyed() && c->enabled() && want(*h))
                 return c.get();
         if (o->GetComponent<Canvas>()) break;
     }
@@ -55,13 +55,17 @@ std::optional<UiEventSystem::Hit> HitInLayer(const UiLayer& layer, Vec2 p) {
 
 }  // namespace
 
-UiEventSystem::UiEventSystem(Scene& scene) : scene_(scene) { gCurrent = this; }
+UiEventSystem::UiEventSystem(Scene& scene) : scene_(scene) {
+    gCurrent = this;
+}
 
 UiEventSystem::~UiEventSystem() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-UiEventSystem* UiEventSystem::Current() { return gCurrent; }
+UiEventSystem* UiEventSystem::Current() {
+    return gCurrent;
+}
 
 void UiEventSystem::SetWorldCamera(const Mat4& view, const Mat4& projection) {
     hasCamera_ = true;
@@ -140,7 +144,8 @@ void UiEventSystem::Down(PointerState& p, int id) {
     if (hit) {
         GameObject* object = &hit->graphic->gameObject();
         press = NearestHandler(object, [](IPointerHandler& h) { return h.HandlesPress(); });
-        Component* drag = NearestHandler(object, [](IPointerHandler& h) { return h.HandlesDrag(); });
+        Component* drag =
+            NearestHandler(object, [](IPointerHandler& h) { return h.HandlesDrag(); });
         p.canvas = hit->canvas;
         p.pressCanvas = p.lastCanvas = hit->canvasPoint;
         if (press && !Usable(press)) press = nullptr;
@@ -150,7 +155,8 @@ void UiEventSystem::Down(PointerState& p, int id) {
         p.eligibleForClick = press != nullptr;
     }
     // A press anywhere but on the focused field ends its editing.
-    if (TextInput* f = focused_.Get(); f && static_cast<Component*>(f) != press) f->SetFocused(false);
+    if (TextInput* f = focused_.Get(); f && static_cast<Component*>(f) != press)
+        f->SetFocused(false);
     focused_ = nullptr;
     if (auto* h = AsHandler(p.press)) {
         PointerEventData e{id, p.position, p.pressCanvas, Vec2(0.0f), p.pressCanvas};

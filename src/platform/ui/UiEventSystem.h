@@ -39,7 +39,7 @@ struct PointerInput {
 };
 
 class UiEventSystem : public EngineSystem {
-public:
+  public:
     explicit UiEventSystem(Scene& scene);
     ~UiEventSystem() override;
     UiEventSystem(const UiEventSystem&) = delete;
@@ -80,7 +80,7 @@ public:
     // Whether pointer `id` is held down and its press began over the UI.
     bool IsPressOnUi(int pointerId) const;
 
-private:
+  private:
     struct PointerState {
         Vec2 position{0.0f};
         bool down = false;

@@ -22,8 +22,8 @@ struct UvRect {
 struct UiVertex {
     Vec2 position;  // canvas space
     Vec2 uv;
-    Color color;    // straight alpha
-    float sdf;      // 1: the texel's alpha is a signed distance (text), 0: a premultiplied image
+    Color color;  // straight alpha
+    float sdf;    // 1: the texel's alpha is a signed distance (text), 0: a premultiplied image
 };
 
 struct UiMesh {

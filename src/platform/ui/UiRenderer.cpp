@@ -107,8 +107,9 @@ std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtl
     std::vector<UiGpuVertex> out;
     for (Canvas* canvas : SortedCanvases(scene, RenderMode::ScreenSpace)) {
         const ScreenMapping m = ScreenMapping::Fit(ReferenceResolution(*canvas), viewport);
-        AppendLayer(CollectLayer(*canvas), atlas,
-                    [&](Vec2 p) { return Vec3(m.CanvasToPixels(p), 0.0f); }, out, &m);
+        AppendLayer(
+            CollectLayer(*canvas), atlas, [&](Vec2 p) { return Vec3(m.CanvasToPixels(p), 0.0f); },
+            out, &m);
     }
     return out;
 }
@@ -165,8 +166,7 @@ void UiRenderer::EnsureGl() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp,
-                        bool depthTest) {
+void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest) {
     vertexCount_ = vertices.size();
     drawCalls_ = 0;
     if (vertices.empty()) return;
@@ -214,9 +214,9 @@ void UiRenderer::DrawWorld(const Mat4& view, const Mat4& projection, Vec2 /*view
     std::vector<UiGpuVertex> vertices;
     for (Canvas* canvas : canvases) {
         const Mat4& toWorld = canvas->gameObject().LocalToWorld();
-        AppendLayer(CollectLayer(*canvas), atlas_,
-                    [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0.0f, 1.0f)); }, vertices,
-                    nullptr);
+        AppendLayer(
+            CollectLayer(*canvas), atlas_,
+            [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0.0f, 1.0f)); }, vertices, nullptr);
     }
     Submit(vertices, projection * view, true);
 }

@@ -24,9 +24,9 @@ class SpriteAtlas;
 struct UiGpuVertex {
     Vec3 position;  // pixels (screen pass) or world units (world pass)
     Vec2 uv;
-    Color color;    // straight alpha
+    Color color;  // straight alpha
     float sdf;
-    Vec4 clip;      // pixels from the bottom-left: xMin, yMin, xMax, yMax
+    Vec4 clip;  // pixels from the bottom-left: xMin, yMin, xMax, yMax
 };
 
 // The screen pass's vertices for a viewport of `viewport` pixels.
@@ -34,7 +34,7 @@ std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtl
                                              Vec2 viewport);
 
 class UiRenderer {
-public:
+  public:
     explicit UiRenderer(Scene& scene);
     UiRenderer(Scene& scene, const SpriteAtlas& atlas);
     ~UiRenderer();
@@ -47,7 +47,7 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
     std::size_t lastVertexCount() const { return vertexCount_; }
 
-private:
+  private:
     void EnsureGl();
     void Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest);
 

@@ -42,8 +42,9 @@ std::vector<Canvas*> SortedCanvases(const Scene& scene, RenderMode mode) {
     std::vector<Canvas*> out;
     for (auto* c : scene.FindObjectsOfType<Canvas>())
         if (c->renderMode == mode && c->IsDrawn()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return out;
 }
 

@@ -17,10 +17,10 @@ class Scene;
 
 struct UiDrawItem {
     Graphic* graphic = nullptr;
-    Rect rect;              // canvas space
-    GroupState group;       // effective fader of the graphic
-    bool clipped = false;   // a RectMask2D above it
-    Rect clip;              // canvas space, when clipped
+    Rect rect;             // canvas space
+    GroupState group;      // effective fader of the graphic
+    bool clipped = false;  // a RectMask2D above it
+    Rect clip;             // canvas space, when clipped
 };
 
 struct UiLayer {

@@ -36,8 +36,8 @@ std::u32string DecodeUtf8(std::string_view s) {
             if ((n & 0xC0) != 0x80) ok = false;
             c = (c << 6) | (n & 0x3F);
         }
-        const bool overlong = (extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) ||
-                              (extra == 3 && c < 0x10000);
+        const bool overlong =
+            (extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
         if (!ok || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             out.push_back(U'\uFFFD');
             ++i;

@@ -25,8 +25,8 @@ Shape Polygon(std::vector<Vec2> pts) {
         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const Vec2 a = pts[j], b = pts[i];
             const Vec2 e = b - a, w = p - a;
-            const float t = std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-12f), 0.0f,
-                                       1.0f);
+            const float t =
+                std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-12f), 0.0f, 1.0f);
             best = std::min(best, glm::length(w - e * t));
             if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * e.x)
                 inside = !inside;
@@ -38,8 +38,7 @@ Shape Polygon(std::vector<Vec2> pts) {
 Shape Segment(Vec2 a, Vec2 b, float halfWidth) {
     return [=](Vec2 p) {
         const Vec2 e = b - a, w = p - a;
-        const float t =
-            std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-12f), 0.0f, 1.0f);
+        const float t = std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-12f), 0.0f, 1.0f);
         return glm::length(w - e * t) - halfWidth;
     };
 }
@@ -97,8 +96,8 @@ void VectorCanvas::Fill(const Shape& shape, const Color& color) {
     Paint(shape, [&](Vec2) { return color; });
 }
 
-void VectorCanvas::FillGradient(const Shape& shape, const Color& top, const Color& bottom,
-                                float y0, float y1) {
+void VectorCanvas::FillGradient(const Shape& shape, const Color& top, const Color& bottom, float y0,
+                                float y1) {
     Paint(shape, [&](Vec2 p) {
         const float t = std::clamp((p.y - y0) / std::max(y1 - y0, 1e-3f), 0.0f, 1.0f);
         return glm::mix(top, bottom, t);

@@ -33,7 +33,7 @@ Shape Grow(Shape s, float by);
 }  // namespace shapes
 
 class VectorCanvas {
-public:
+  public:
     VectorCanvas(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,7 +47,7 @@ public:
     std::vector<uint8_t> ToRgba8() const;
     Color At(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
 
-private:
+  private:
     template <class ColorAt>
     void Paint(const Shape& shape, ColorAt colorAt);
 

@@ -39,7 +39,9 @@ void VideoPlayerStandIn::Advance(float seconds) {
     }
 }
 
-void VideoPlayerStandIn::Update() { Advance(Time::UnscaledDeltaTime()); }
+void VideoPlayerStandIn::Update() {
+    Advance(Time::UnscaledDeltaTime());
+}
 
 void VideoPlayerStandIn::Populate(UiMesh& mesh, const SpriteAtlas& atlas, const Rect& rect,
                                   const Color& c) const {

@@ -12,7 +12,7 @@
 namespace vm {
 
 class VideoPlayerStandIn : public Graphic {
-public:
+  public:
     float frameRate = 8.0f;
     bool isLooping = true;
     UiAction<> loopPointReached;  // raised each time the clip reaches its end
@@ -31,7 +31,7 @@ public:
     void Populate(UiMesh& mesh, const SpriteAtlas& atlas, const Rect& rect,
                   const Color& color) const override;
 
-private:
+  private:
     std::string clip_;
     int frames_ = 0;
     int frame_ = 0;

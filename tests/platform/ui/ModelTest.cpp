@@ -87,7 +87,8 @@ TEST(TextLayout, WrapsAtSpacesAlignsAndCoversEveryLanguage) {
         LayoutText("The quick brown fox jumps over the lazy dog", s, box, atlas);
     EXPECT_GT(wrapped.lines, 2);
     EXPECT_LE(wrapped.size.x, box.width + 0.01f);
-    for (const auto& q : wrapped.quads) EXPECT_GE(q.rect.x, box.x - 6);  // glyph quads carry the distance field's padding
+    for (const auto& q : wrapped.quads)
+        EXPECT_GE(q.rect.x, box.x - 6);  // glyph quads carry the distance field's padding
     // Every letter of the five languages has a glyph of its own (not the '?' fallback).
     const Font& font = atlas.font(FontStyle::Regular);
     for (char32_t c : std::u32string(U"ÄÖÜßéèêçœŒñ¿¡ЖЩЫЁжщыё€…")) {

@@ -14,7 +14,7 @@
 namespace vm::test {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Scene& scene = engine.scene();
     UiEventSystem events{scene};
@@ -35,8 +35,7 @@ protected:
         rt.SetPointAnchored({0, 0}, size, center);
         return o;
     }
-    Button& MakeButton(GameObject* parent, const char* name, Vec2 center, Vec2 size,
-                       int* clicks) {
+    Button& MakeButton(GameObject* parent, const char* name, Vec2 center, Vec2 size, int* clicks) {
         GameObject* o = MakeRect(parent, name, center, size);
         o->AddComponent<Image>();
         auto& b = o->AddComponent<Button>();
