@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "ui/WindowLayout.h"
 
 namespace vm {
 
@@ -6,6 +7,7 @@ void BuildMainScene(Scene& scene) {
     // Managers and services come first: the windows created after them read their instances in
     // their own first activation.
     scene.CreateObject("Managers");
+    BuildWindowLayout(scene);
 }
 
 }  // namespace vm
