@@ -1,0 +1,80 @@
+#include "core/Game.h"
+
+#include "platform/content/ContentRoot.h"
+#include "platform/content/PrefabLoader.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/Store.h"
+#include "platform/store/StorePath.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace vm {
+namespace {
+
+// The save, or a memory store when no file can be made (the game still runs, and says why).
+std::filesystem::path InstallStore(const GameOptions& options) {
+    if (options.memoryStore) {
+        Store::Install(std::make_unique<MemoryStore>());
+        return {};
+    }
+    const auto path = ResolveStorePath(options.savePath);
+    if (auto sqlite = SqliteStore::Open(path)) {
+        Store::Install(std::move(sqlite));
+        return path;
+    }
+    Log::Error("cannot open the save at {}; progress of this session will not be kept",
+               path.string());
+    Store::Install(std::make_unique<MemoryStore>());
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<Game> game(new Game());
+
+    const std::filesystem::path storePath = InstallStore(options);
+    LogOptions log;
+    if (options.logToFile && !storePath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(storePath.parent_path(), ec);
+        log.filePath = (storePath.parent_path() / "vaultmire.log").string();
+    }
+    Log::Init(log);
+    game->report_.storePath = storePath;
+
+    if (options.contentDir) ContentRoot::SetGlobalDir(*options.contentDir);
+    RegisterGameComponents();
+    const ContentStatus templates = LoadAllPrefabs("prefabs");
+    if (!templates.ok()) {
+        error = "the game's content has errors:\n" + templates.Message();
+        Log::Error("{}", error);
+        return nullptr;
+    }
+    game->report_.templatesLoaded = templates.loaded;
+
+    EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.clock = options.clock;
+    game->engine_ = std::make_unique<Engine>(engineOptions);
+    BuildMainScene(game->engine_->scene());
+    game->report_.objectsCreated = game->engine_->scene().ObjectCount();
+    game->report_.bootMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    return game;
+}
+
+Game::~Game() {
+    if (engine_) engine_->Quit();
+    engine_.reset();
+    // Quitting commits what the session wrote since the last save.
+    if (!Store::Get().Save()) Log::Error("the last save before quitting failed");
+    Store::Install(nullptr);
+}
+
+}  // namespace vm
