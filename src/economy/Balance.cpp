@@ -24,8 +24,7 @@ const T* TableRow(const std::array<T, N>& table, int32_t lvl) {
 
 // Gold-only stat price: the table first, otherwise M * lvl^E truncated to a whole number.
 template <std::size_t N>
-Cost StatPrice(const std::array<int32_t, N>& table, int32_t lvl, float exponent,
-               float multiplier) {
+Cost StatPrice(const std::array<int32_t, N>& table, int32_t lvl, float exponent, float multiplier) {
     if (const int32_t* row = TableRow(table, lvl)) {
         return Cost({ResourceType::Gold, static_cast<float>(*row)});
     }
@@ -65,7 +64,9 @@ float Balance::GetStartPower(int32_t lvl) {
     return static_cast<float>(lvl) * 15.0f;
 }
 
-float Balance::GetResForKillEnemy(int32_t lvl) { return static_cast<float>(2 * lvl - 2 + 5); }
+float Balance::GetResForKillEnemy(int32_t lvl) {
+    return static_cast<float>(2 * lvl - 2 + 5);
+}
 
 float Balance::GetResForRoom(int32_t lvl) {
     static constexpr std::array<float, 2> table = {4.0f, 7.0f};
@@ -77,7 +78,9 @@ float Balance::GetValueChest(int32_t lvl) {
     return static_cast<float>(lvl - 1) * 10.0f + 15.0f;
 }
 
-float Balance::GetValueBonusPowerForKill(int32_t lvl) { return static_cast<float>(2 * lvl); }
+float Balance::GetValueBonusPowerForKill(int32_t lvl) {
+    return static_cast<float>(2 * lvl);
+}
 
 float Balance::GetChanceBonusPowerForKill(int32_t lvl) {
     return lvl == 1 ? 0.0f : static_cast<float>(lvl);
@@ -115,29 +118,51 @@ float Balance::GetValueBoots(int32_t lvl) {
     return static_cast<float>(lvl + 2) * 0.14999999f + 0.0f;
 }
 
-float Balance::GetValueSword(int32_t lvl) { return static_cast<float>(2 * lvl); }
+float Balance::GetValueSword(int32_t lvl) {
+    return static_cast<float>(2 * lvl);
+}
 
-float Balance::GetValueArmor(int32_t lvl) { return static_cast<float>(lvl) * 15.0f; }
+float Balance::GetValueArmor(int32_t lvl) {
+    return static_cast<float>(lvl) * 15.0f;
+}
 
-Cost Balance::CostBoots(int32_t lvl) { return ItemPrice(lvl, 2.7f, 7.0f); }
-Cost Balance::CostSword(int32_t lvl) { return ItemPrice(lvl, 3.0f, 6.8f); }
-Cost Balance::CostArmor(int32_t lvl) { return ItemPrice(lvl, 2.95f, 6.7f); }
+Cost Balance::CostBoots(int32_t lvl) {
+    return ItemPrice(lvl, 2.7f, 7.0f);
+}
+Cost Balance::CostSword(int32_t lvl) {
+    return ItemPrice(lvl, 3.0f, 6.8f);
+}
+Cost Balance::CostArmor(int32_t lvl) {
+    return ItemPrice(lvl, 2.95f, 6.7f);
+}
 
 // ---- skills
 
-float Balance::GetValueSplash(int32_t lvl) { return static_cast<float>(lvl + 8); }
+float Balance::GetValueSplash(int32_t lvl) {
+    return static_cast<float>(lvl + 8);
+}
 
-float Balance::GetValueBerserk(int32_t lvl) { return static_cast<float>((lvl - 4) / 2 + 2); }
+float Balance::GetValueBerserk(int32_t lvl) {
+    return static_cast<float>((lvl - 4) / 2 + 2);
+}
 
-float Balance::GetValueEarthquake(int32_t lvl) { return static_cast<float>((lvl - 10) / 3 + 1); }
+float Balance::GetValueEarthquake(int32_t lvl) {
+    return static_cast<float>((lvl - 10) / 3 + 1);
+}
 
 float Balance::GetValueSpeedAttackForBerserk(int32_t lvl) {
     return static_cast<float>(lvl) * 0.4f + 1.3f;
 }
 
-Cost Balance::CostSplash(int32_t lvl) { return SkillPrice(lvl); }
-Cost Balance::CostBerserk(int32_t lvl) { return SkillPrice(lvl); }
-Cost Balance::CostEarthquake(int32_t lvl) { return SkillPrice(lvl); }
+Cost Balance::CostSplash(int32_t lvl) {
+    return SkillPrice(lvl);
+}
+Cost Balance::CostBerserk(int32_t lvl) {
+    return SkillPrice(lvl);
+}
+Cost Balance::CostEarthquake(int32_t lvl) {
+    return SkillPrice(lvl);
+}
 
 // ---- enemies
 
@@ -153,10 +178,18 @@ int32_t Balance::GetEnemyAttack(int32_t lvl) {
 
 // ---- dungeon-level gold
 
-int32_t Balance::AdditiveChestGold(int32_t lvlDung) { return lvlDung == 1 ? 0 : 3 * lvlDung - 3; }
-int32_t Balance::AdditiveEnemyGold(int32_t lvlDung) { return lvlDung == 1 ? 0 : lvlDung / 3; }
-int32_t Balance::AdditiveRoomGold(int32_t lvlDung) { return lvlDung == 1 ? 0 : lvlDung / 2; }
+int32_t Balance::AdditiveChestGold(int32_t lvlDung) {
+    return lvlDung == 1 ? 0 : 3 * lvlDung - 3;
+}
+int32_t Balance::AdditiveEnemyGold(int32_t lvlDung) {
+    return lvlDung == 1 ? 0 : lvlDung / 3;
+}
+int32_t Balance::AdditiveRoomGold(int32_t lvlDung) {
+    return lvlDung == 1 ? 0 : lvlDung / 2;
+}
 
-float Balance::TrapDamage(ObstacleType /*obstacleType*/) { return 0.2f; }
+float Balance::TrapDamage(ObstacleType /*obstacleType*/) {
+    return 0.2f;
+}
 
 }  // namespace vm

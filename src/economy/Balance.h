@@ -20,7 +20,7 @@ namespace vm {
 class GameObject;
 
 class Balance {
-public:
+  public:
     // Seconds the Berserk skill lasts, and the length of the Earthquake (its tick count).
     static inline const float durationBerserk = 10.0f;
     static inline const float durationEarthquake = 10.0f;

@@ -120,9 +120,9 @@ bool operator<(const Cost& a, const Cost& b) {
 }
 
 bool operator>(const Cost& a, const Cost& b) {
-    for (const auto& [type, amount] : b.GetResources()) {
-        const float* own = a.GetResources().Find(type);
-        if (!own || !(*own > amount)) return false;
+    for (const auto& [type, amount] : a.GetResources()) {
+        const float* other = b.GetResources().Find(type);
+        if (!other || !(amount > *other)) return false;
     }
     return true;
 }

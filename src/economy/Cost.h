@@ -126,8 +126,9 @@ inline Cost operator*(Cost&& a, float factor) {
 // True when every entry of `a` is present in `b` with a strictly greater amount there;
 // entries of `b` that `a` lacks are not looked at. An empty `a` gives true.
 bool operator<(const Cost& a, const Cost& b);
-// True when every entry of `b` is present in `a` with a strictly greater amount there.
-// An empty `b` gives true.
+// True when every entry of `a` is present in `b` with a strictly smaller amount there, the
+// mirror of `<`: 20 Gold and 5 Gem is not greater than 10 Gold, since Gem is missing from the
+// right side. An empty `a` gives true.
 bool operator>(const Cost& a, const Cost& b);
 
 }  // namespace vm
