@@ -25,12 +25,14 @@ Result<std::vector<DungPtr>> Read(const ContentFile& file) {
         r.Read("seed", e.seed);
         const int expected = int(entries.size()) + 1;
         if (hasNumber && e.lvlnumber != expected)
-            r.Error("lvlnumber", "expected " + std::to_string(expected) + " (levels are listed in order)");
+            r.Error("lvlnumber",
+                    "expected " + std::to_string(expected) + " (levels are listed in order)");
         const bool plain = expected <= LevelCatalogue::kLastPlainGraphLevel;
         const int lo = plain ? 1 : 0, hi = plain ? 15 : 3;
         if (hasSnap && (e.numberSnap < lo || e.numberSnap > hi))
             r.Error("numberSnap", "expected a graph key from " + std::to_string(lo) + " to " +
-                                      std::to_string(hi) + (plain ? " (snaps)" : " (snapsWithChest)"));
+                                      std::to_string(hi) +
+                                      (plain ? " (snaps)" : " (snapsWithChest)"));
         entries.push_back(e);
     });
     top.Finish();
@@ -46,7 +48,8 @@ Result<std::vector<DungPtr>> Read(const ContentFile& file) {
 
     std::vector<DungPtr> dungs;
     dungs.reserve(entries.size());
-    for (const auto& e : entries) dungs.push_back(std::make_shared<Dung>(e.lvlnumber, e.numberSnap, e.seed));
+    for (const auto& e : entries)
+        dungs.push_back(std::make_shared<Dung>(e.lvlnumber, e.numberSnap, e.seed));
     return Result<std::vector<DungPtr>>::Ok(std::move(dungs));
 }
 
