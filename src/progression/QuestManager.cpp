@@ -110,10 +110,14 @@ void QuestManager::AddFirstQuest(QuestType questType, QuesDifficult quesDifficul
     quests.push_back(std::move(quest));
 }
 
-void QuestManager::AddFreshSet() {
+void QuestManager::AddDrawnQuests() {
     for (QuesDifficult d :
          {QuesDifficult::Easy, QuesDifficult::Medium, QuesDifficult::Hard, QuesDifficult::Random})
         AddNewQuest(d);
+}
+
+void QuestManager::AddFreshSet() {
+    AddDrawnQuests();
     AddFirstQuest(QuestType::CompleteAllDaily, QuesDifficult::Easy, Quest::kAllDailyTarget, 0);
 }
 
@@ -136,9 +140,7 @@ void QuestManager::Load() {
         return;
     }
     if (store.HasKey(kFirstQuestKey)) {
-        for (QuesDifficult d : {QuesDifficult::Easy, QuesDifficult::Medium, QuesDifficult::Hard,
-                                QuesDifficult::Random})
-            AddNewQuest(d);
+        AddDrawnQuests();
         Save();
         return;
     }

@@ -69,6 +69,8 @@ class QuestManager : public Component, public KeepLastInstance<QuestManager> {
 
   private:
     void RefreshTime();
+    // Easy, Medium, Hard and Random quests of drawn kinds.
+    void AddDrawnQuests();
     // A fresh set after an unreadable text: four drawn quests and the all-daily quest.
     void AddFreshSet();
     Subscription saveOnUpdate_;
