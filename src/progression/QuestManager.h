@@ -23,6 +23,8 @@ enum class QuestType : int32_t {
 
 class QuestManager : public Component, public KeepLastInstance<QuestManager> {
   public:
+    void Awake() override { RegisterInstance(this); }
+
     // Advances every active quest of `questType` by `value`.
     void UpdateProgressQuest(QuestType questType, float value);
 };
