@@ -14,8 +14,8 @@ namespace {
 
 float WalletAmount(ResourceType type) {
     GameDataCenter* data = GameDataCenter::Instance();
-    VM_CHECK_RETURN(data != nullptr, 0.0f, "ManagerDung: no game data center for the wallet");
-    return data->resourceData[type];
+    VM_CHECK_RETURN(data && data->resourceData, 0.0f, "ManagerDung: no wallet to read");
+    return (*data->resourceData)[type];
 }
 
 std::string TwoDigits(int value) {

@@ -1,19 +1,23 @@
 #include "economy/ResourceData.h"
 
+#include "core/ConfigLoading.h"
+#include "platform/content/PrefabRef.h"
 #include "platform/engine/Assert.h"
+
+#include <string>
 
 namespace vm {
 
 Resource& ResourceData::GetResource(ResourceType type) const {
-    auto it = resources.find(type);
-    VM_ASSERT(it != resources.end() && it->second);
-    return *it->second;
+    const std::shared_ptr<Resource>* resource = resources.Find(type);
+    VM_ASSERT(resource && *resource);
+    return **resource;
 }
 
 void ResourceData::SetResource(std::shared_ptr<Resource> resource) {
     VM_ASSERT(resource);
     const ResourceType type = resource->GetType();
-    resources[type] = std::move(resource);
+    resources.insert_or_assign(type, std::move(resource));
 }
 
 void ResourceData::Add(const Cost& cost) {
@@ -45,6 +49,22 @@ bool ResourceData::Covers(const Cost& cost) const {
         if (!((*this)[type] >= amount)) return false;
     }
     return true;
+}
+
+void ContentObject<ResourceData>::Read(ContentReader& r, ResourceData& data) {
+    if (r.Read("icons", data.icons)) {
+        for (ResourceType type : kResourceTypes) {
+            if (!data.icons.contains(type))
+                r.Error("icons", "missing an icon for " + std::string(ResourceTypeName(type)));
+        }
+    }
+    PrefabRef collectable;
+    if (r.ReadOptional("collectable", collectable)) data.collectable = collectable.prefab;
+}
+
+Result<std::shared_ptr<ResourceData>> LoadResourceData(std::string_view path,
+                                                       const ContentRoot& root) {
+    return LoadSharedContent<ResourceData>(path, root);
 }
 
 }  // namespace vm

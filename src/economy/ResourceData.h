@@ -10,9 +10,10 @@
 #include "economy/Cost.h"
 #include "economy/Resource.h"
 #include "economy/ResourceType.h"
+#include "platform/content/ContentFile.h"
+#include "platform/content/SerializedDictionary.h"
 #include "platform/engine/Prefab.h"
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,9 +22,9 @@
 namespace vm {
 
 // ResourceType -> sprite name of the icon shown in plain image controls.
-using ResourceIcons = std::map<ResourceType, std::string>;
+using ResourceIcons = SerializedDictionary<ResourceType, std::string>;
 // ResourceType -> the registered resource; walked in declaration order of the kinds.
-using ResourcesDic = std::map<ResourceType, std::shared_ptr<Resource>>;
+using ResourcesDic = SerializedDictionary<ResourceType, std::shared_ptr<Resource>>;
 
 class ResourceData {
   public:
@@ -51,6 +52,17 @@ class ResourceData {
     // The coin pickup template (a Collectable); the game data center pools copies of it.
     PrefabPtr collectable;
     ResourcesDic resources;
+};
+
+// Reads the resources asset (icons for all four kinds, the optional coin template id); errors
+// name the file and the field. `resources` is left empty: the game data center fills it.
+[[nodiscard]] Result<std::shared_ptr<ResourceData>> LoadResourceData(
+    std::string_view path = "config/resourceData.json",
+    const ContentRoot& root = ContentRoot::Global());
+
+template <>
+struct ContentObject<ResourceData> {
+    static void Read(ContentReader& r, ResourceData& data);
 };
 
 inline bool operator>=(const ResourceData& wallet, const Cost& cost) {

@@ -3,6 +3,8 @@
 // wallet's amounts, the sprite names of the inline resource icons in rich text, and the member
 // names of resources inside saved quest rewards, so they must never be renamed.
 
+#include "platform/content/EnumNames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@
 namespace vm {
 
 enum class ResourceType : int32_t { Gold = 0, GoldKey = 1, Scroll = 2, Gem = 3 };
+VM_ENUM_NAMES(ResourceType, Gold, GoldKey, Scroll, Gem);
 
 // Every kind, in declaration order.
 inline constexpr std::array<ResourceType, 4> kResourceTypes = {

@@ -17,9 +17,12 @@ int MaxOpenedLvl() {
 
 // The Gold of every stat's next price, summed.
 float StatGoldPriceSum() {
-    // TODO(StatsConfig): the sum over GameDataCenter's statsConfig.stats of
-    // GetCurrentCost()[Gold].
-    return 0.0f;
+    GameDataCenter* data = GameDataCenter::Instance();
+    if (!data || !data->statsConfig) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& [type, stat] : data->statsConfig->stats)
+        sum += stat->GetCurrentCost()[ResourceType::Gold];
+    return sum;
 }
 
 const QuestInfo* ConfiguredInfo(QuestType type) {
@@ -88,7 +91,9 @@ void Quest::ClaimReward() {
         if (QuestManager* manager = QuestManager::Instance())
             manager->UpdateProgressQuest(QuestType::CompleteAllDaily, 1.0f);
     }
-    if (GameDataCenter* data = GameDataCenter::Instance()) data->resourceData.Add(reward);
+    GameDataCenter* data = GameDataCenter::Instance();
+    if (VM_CHECK(data && data->resourceData, "no wallet to pay the quest reward into"))
+        data->resourceData->Add(reward);
     currentState = StateQuest::Claimed;
     OnUpdateProgress.Raise();
 }

@@ -181,17 +181,16 @@ TEST_F(ManagerDungTest, RunCountersLeaveOutCorridorsAndTheSpawnRoom) {
 
 TEST_F(ManagerDungTest, CollectedGainsAreTheWalletChangeSinceTheRunStarted) {
     auto& data = engine.scene().CreateObject("Data")->AddComponent<GameDataCenter>();
-    for (ResourceType type : kResourceTypes)
-        data.resourceData.SetResource(std::make_shared<Resource>(type));
-    data.resourceData.Add({ResourceType::Gold, 50.0f});
+    ResourceData& wallet = *data.resourceData;
+    wallet.Add({ResourceType::Gold, 50.0f});
     ManagerDung& manager = MakeManager();
     manager.SetStartGold(50.0f);
     manager.SetStartScroll(0.0f);
-    data.resourceData.Add({ResourceType::Gold, 30.0f});
-    data.resourceData.Add({ResourceType::Scroll, 5.0f});
+    wallet.Add({ResourceType::Gold, 30.0f});
+    wallet.Add({ResourceType::Scroll, 5.0f});
     EXPECT_EQ(manager.GetCollectGold(), 30.0f);
     EXPECT_EQ(manager.GetCollectScroll(), 5.0f);
-    data.resourceData.Remove({ResourceType::Gold, 70.0f});
+    wallet.Remove({ResourceType::Gold, 70.0f});
     EXPECT_EQ(manager.GetCollectGold(), -40.0f);
 }
 

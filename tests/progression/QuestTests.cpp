@@ -4,7 +4,7 @@
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
-#include "economy/EconomyFixture.h"
+#include "economy/GameDataFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -30,38 +30,32 @@ constexpr const char* kFirstSetJson =
     R"({"questType":4,"quesDifficult":3,"progress":0.0,"maxProgress":80.0,"reward":{"GetResources":{"Gold":200.0}},"currentState":1},)"
     R"({"questType":8,"quesDifficult":0,"progress":0.0,"maxProgress":4.0,"reward":{"GetResources":{"Gem":10.0}},"currentState":1}])";
 
-class QuestTest : public EconomyFixture {
+class QuestTest : public GameDataFixture {
   protected:
     void SetUp() override {
-        EconomyFixture::SetUp();
+        GameDataFixture::SetUp();
         clock = std::make_shared<ManualClock>(DateTime::FromCivil(2026, 3, 10, 12));
         Time::SetClock(clock);
         Random::Seed(7);
     }
     void TearDown() override {
         Time::SetClock(std::make_shared<SystemClock>());
-        EconomyFixture::TearDown();
+        GameDataFixture::TearDown();
     }
 
-    // The data root with its wallet, the dungeon manager and the quest manager, started.
+    // The quest manager, started on its first frame (the data root and the dungeon manager
+    // come from the fixture).
     QuestManager& Start() {
-        data = &engine.scene().CreateObject("Data")->AddComponent<GameDataCenter>();
-        for (const auto& [type, resource] : wallet.resources)
-            data->resourceData.SetResource(resource);
-        dung = &engine.scene().CreateObject("Dung")->AddComponent<ManagerDung>();
         auto& manager = engine.scene().CreateObject("Quests")->AddComponent<QuestManager>();
         engine.Frame(1.0 / 60.0);
         return manager;
     }
-    float Held(ResourceType type) const { return data->resourceData[type]; }
+    float Held(ResourceType type) { return wallet()[type]; }
     static int64_t DayStart(int year, int month, int day) {
         return FloatExtension::TotalSeconds(DateTime::FromCivil(year, month, day));
     }
 
-    Engine engine;
     std::shared_ptr<ManualClock> clock;
-    GameDataCenter* data = nullptr;
-    ManagerDung* dung = nullptr;
 };
 
 TEST_F(QuestTest, AFreshInstallSavesTheFixedFirstSetAndTodaysStart) {
@@ -156,6 +150,15 @@ TEST_F(QuestTest, ANewQuestTakesItsConfiguredTargetAndARandomQuestKeepsItsDiffic
     EXPECT_EQ(medium.reward, (Cost{{ResourceType::Gold, 200.0f}}));
     EXPECT_EQ(medium.currentState, StateQuest::Active);
 
+    SetMaxOpenedLevel(5);  // from here the stat prices add to the reward
+    float statSum = 0.0f;
+    for (const auto& [type, stat] : center->statsConfig->stats)
+        statSum += stat->GetCurrentCost()[ResourceType::Gold];
+    ASSERT_GT(statSum, 0.0f);
+    Quest hard;
+    hard.Init(QuestType::KillEnemy, QuesDifficult::Hard, 0, 0);
+    EXPECT_FLOAT_EQ(hard.reward[ResourceType::Gold], 300.0f + 300.0f * statSum / 7000.0f);
+
     Quest random;
     random.Init(QuestType::CollectKeys, QuesDifficult::Random, 0, 0);
     EXPECT_EQ(random.quesDifficult, QuesDifficult::Random);
@@ -237,8 +240,7 @@ TEST_F(QuestTest, AnUnreadableSavedListIsKeptAsideAndAFreshSetIsMade) {
         R"([{"questType":1,"quesDifficult":0,"progress":0.0,"maxProgress":4.0,"reward":{"GetResources":{"Diamonds":1.0}},"currentState":1}])",
     };
     for (const char* text : texts) {
-        TearDown();
-        SetUp();
+        store->DeleteKey("Quests_unreadable");
         store->SetInt("FirstQuest", 1);
         store->SetString("Quests", text);
         Log::TakeCapturedProblems();
