@@ -1,0 +1,114 @@
+#pragma once
+// ManagerDung: the one owner of levels and runs. This file holds its catalogue side: the 30
+// levels, the persisted highest opened level, the level being played, the two level events,
+// the run timer, the run's start values and the counters the in-run panel and the results
+// screen read. Generation, placement and completion of a level belong to the same component
+// and are completed by the dungeon code.
+//
+// Lifetime: one per main scene, alive until the game quits; the last one created is
+// ManagerDung::Instance(). Records in `dungs` are shared and live as long as the manager.
+
+#include "core/Savable.h"
+#include "core/SingleInstance.h"
+#include "dungeon/Dung.h"
+#include "dungeon/RoomDung.h"
+#include "enemies/Enemy.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "progression/BonusType.h"
+
+#include <string>
+#include <vector>
+
+namespace vm {
+
+class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
+  public:
+    static constexpr int kMaxLvl = 30;
+
+    // Raised on every level completion, replays included.
+    static inline Event<> OnCompleteLvl;
+    // Raised when the highest opened level goes up.
+    static inline Event<> OnChangeLvl;
+
+    // Binds the catalogue from content/config/levels.json, registers, and selects the highest
+    // opened level. A stored highest level outside 1..30 is clamped (and rewritten) with a
+    // warning. A catalogue that fails to load is logged and leaves `dungs` empty.
+    void Awake() override;
+    // Hands the catalogue to the level map of the main window.
+    void Start() override;
+    void Update() override;
+
+    // ---- level questions
+    // The level selected or being played; 0 when the catalogue did not load.
+    int GetCurrentLvl() const;
+    // The highest opened level, 1..30.
+    int GetMaxOpenedLvl();
+    void SetCurrentDung(DungPtr dung) { currentDung = std::move(dung); }
+
+    // ---- level flow
+    void GenerateDung();
+    // Opens the in-game loading screen for a run, then lays the level out.
+    void RestartDung();
+    void DestroyDung();
+    void CompleteLvl();
+    // After a level is completed: opens the next level when the completed one was the highest
+    // opened (below 30), raising OnChangeLvl; then always raises OnCompleteLvl. `currentDung`
+    // stays on the completed level.
+    void IncreaseLvlDung();
+    // The respawn point follows completed rooms; corridors are ignored.
+    void UpdateLastRoom(RoomDung* room);
+
+    // ---- timer and gains
+    void EnableTimer(bool isOn) { isWorkTimer = isOn; }
+    void ResetTimer() { time = 0.0f; }
+    // The per-frame advance: adds the frame's game time while the timer runs.
+    void WorkTimer();
+    void SetStartGold(float value) { startValueGold = value; }
+    void SetStartScroll(float value) { startValueScroll = value; }
+    // Wallet amount now minus the start value; negative when the player spent during the run.
+    float GetCollectGold() const;
+    float GetCollectScroll() const;
+    // The run time as "mm:ss" (minutes keep two digits below ten minutes): 75.9 s -> "01:15",
+    // 605 s -> "10:05", 6000 s -> "100:00".
+    std::string GetTime() const;
+    static std::string FormatRunTime(float seconds);
+
+    // ---- run counters, computed from the current dungeon; the spawn room is not counted
+    int GetMaxCountRooms() const;
+    int GetCurrentRooms() const;
+    int GetMaxCountEnemies() const { return int(enemies.size()); }
+    int GetCurrentCountEnemies() const;
+    int GetMaxCountChest() const;
+    int GetCurrenChest() const;
+    int GetMaxBonuses() const { return int(tempListBonus.size()); }
+    int GetTakeBonuses() const { return takedBonuses; }
+
+    // Developer aid: the first enemy of the run hits for 10.
+    void OnDeveloperKey();
+
+    SavableInt lvl{"OpennedLevelDung", 1};
+    std::vector<DungPtr> dungs;
+    DungPtr currentDung;
+    float time = 0.0f;  // seconds of game time
+    bool isWorkTimer = false;
+    float startValueGold = 0.0f;
+    float startValueScroll = 0.0f;
+    int takedBonuses = 0;
+
+    // The generated dungeon: every room, the rooms in visiting order, the enemies of the walked
+    // rooms, and the respawn room.
+    std::vector<Ref<RoomDung>> rooms;
+    std::vector<Ref<RoomDung>> path;
+    std::vector<Ref<Enemy>> enemies;
+    Ref<RoomDung> lastRoom;
+    // The bonus kinds and room indexes drawn for the run's bonus pickups.
+    std::vector<BonusType> tempListBonus;
+    std::vector<int> tempListRooms;
+
+  private:
+    void ClampStoredLvl();
+};
+
+}  // namespace vm

@@ -1,0 +1,33 @@
+#include "economy/Resource.h"
+
+#include "progression/QuestManager.h"
+
+#include <string>
+
+namespace vm {
+
+Resource::Resource(ResourceType resourceType)
+    : type(resourceType),
+      amount(std::make_shared<SavableFloat>(std::string(ResourceTypeName(resourceType)), 0.0f)) {}
+
+void Resource::SetAmount(float value) {
+    amount->SetValue(value);
+    ValueChanged.Raise();
+}
+
+void Resource::AddRes(float value) {
+    amount->SetValue(amount->Value() + value);
+    if (type == ResourceType::Gold) {
+        if (QuestManager* quests = QuestManager::Instance())
+            quests->UpdateProgressQuest(QuestType::CollectGold, value);
+    }
+    ValueChanged.Raise();
+}
+
+void Resource::RemoveRes(float value) {
+    amount->SetValue(amount->Value() - value);
+    if (amount->Value() < 0.0f) amount->SetValue(0.0f);
+    ValueChanged.Raise();
+}
+
+}  // namespace vm

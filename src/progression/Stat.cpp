@@ -1,0 +1,49 @@
+#include "progression/Stat.h"
+
+#include "economy/ResourceData.h"
+#include "platform/services/Analytics.h"
+#include "tutorial/Tutor.h"
+#include "ui/PanelDown.h"
+
+#include <string>
+
+namespace vm {
+
+void Stat::InitStat(ValueFn value, CostFn cost) {
+    Bind(EnumName(statType), std::move(value), std::move(cost));
+}
+
+bool Stat::CheckCanUpgrade() const {
+    return Wallet()[ResourceType::Gold] >= GetCurrentCost()[ResourceType::Gold];
+}
+
+void Stat::TryUpgradeStat() {
+    if (!CheckCanUpgrade() || CheckMaxLvlStat()) return;
+    PlayUpgradeFeedback();
+    PayAndRaise(Wallet());
+    SendStatsEvent();
+    if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(3);
+    if (GetLvlStat() == 4) {
+        if (PanelDown* panel = PanelDown::Instance()) {
+            panel->OnMainMenuAfterDamage();
+            panel->OnMainMenu();
+        }
+    }
+    OnUpgrade.Raise();
+    OnUpgradeStat.Raise();
+}
+
+void Stat::UpgradeStat() {
+    PlayUpgradeFeedback();
+    PayAndRaise(Wallet());
+    OnUpgrade.Raise();
+    OnUpgradeStat.Raise();
+    SendStatsEvent();
+    if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(3);
+}
+
+void Stat::SendStatsEvent() const {
+    Analytics::Instance().LogEvent("Stats", {{std::string(EnumName(statType)), GetLvlStat()}});
+}
+
+}  // namespace vm
