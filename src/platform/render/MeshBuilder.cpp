@@ -20,6 +20,7 @@ MeshData Lathe(const std::vector<Vec2>& profile, int segments) {
     segments = std::max(3, segments);
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const Vec2 lo = profile[k], hi = profile[k + 1];
+        if (glm::distance(lo, hi) < 1e-5f) continue;  // a zero-height band (short capsule)
         for (int i = 0; i < segments; ++i) {
             const Vec3 a = OnCircle(lo.x, lo.y, i, segments);
             const Vec3 b = OnCircle(lo.x, lo.y, i + 1, segments);

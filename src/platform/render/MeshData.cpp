@@ -5,7 +5,8 @@ namespace vm {
 void MeshData::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     const Vec3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);
-    if (len < 1e-9f) return;
+    // Relative to the edges, so slivers of any size are caught, not just tiny triangles.
+    if (len <= 1e-6f * glm::length(b - a) * glm::length(c - a) || len == 0.0f) return;
     const Vec3 normal = n / len;
     vertices.push_back({a, normal});
     vertices.push_back({b, normal});
