@@ -25,7 +25,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;  // tests render without showing a window
     // SDL video driver ("x11", "wayland", "offscreen", ...); empty: SDL's choice (which honours
-    // SDL_VIDEODRIVER).
+    // SDL_VIDEODRIVER). Drivers that show nothing (offscreen, dummy) are used only when named
+    // here or in SDL_VIDEODRIVER; otherwise their start counts as "no display".
     std::string videoDriver;
 };
 
@@ -45,6 +46,7 @@ class DesktopWindow {
     bool fullscreen() const { return fullscreen_; }
     // The drawable area in pixels.
     Viewport DrawableViewport() const;
+    // Presents the frame, then waits for the one before it to finish (one frame in flight).
     void Swap();
 
     const std::string& videoDriver() const { return driver_; }
@@ -58,6 +60,7 @@ class DesktopWindow {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    void* frameFence_ = nullptr;  // GLsync of the last presented frame
     _SDL_GameController* controller_ = nullptr;
     bool fullscreen_ = false;
     bool closed_ = false;

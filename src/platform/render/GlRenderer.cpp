@@ -24,7 +24,11 @@ out vec3 vEmissive;
 out vec3 vWorld;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // The cofactor matrix is the inverse transpose up to a scale factor, which the fragment
+    // stage's normalize removes: the right normals under non-uniform scale, without inverse().
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
     vColour = iColour;
     vEmissive = iEmissive.rgb;
     vWorld = world.xyz;
@@ -142,7 +146,6 @@ GlRenderer::GlRenderer() {
     litUnlit_ = lit("uUnlit");
     effectViewProj_ = glGetUniformLocation(effectProgram_, "uViewProj");
 
-    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &effectVao_);
     glGenBuffers(1, &effectVbo_);
     glBindVertexArray(effectVao_);
@@ -158,76 +161,66 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() {
     for (GpuMesh& m : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
+        glDeleteVertexArrays(kPassCount, m.vao);
+        glDeleteBuffers(kPassCount, m.instances);
         glDeleteBuffers(1, &m.vbo);
     }
-    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &effectVao_);
     glDeleteBuffers(1, &effectVbo_);
     glDeleteProgram(litProgram_);
     glDeleteProgram(effectProgram_);
 }
 
-const GlRenderer::GpuMesh& GlRenderer::Mesh(MeshId id) {
+GlRenderer::GpuMesh& GlRenderer::Mesh(MeshId id) {
     if (id >= meshes_.size()) meshes_.resize(id + 1);
     GpuMesh& gpu = meshes_[id];
-    if (gpu.vao) return gpu;
+    if (gpu.vbo) return gpu;
     const MeshData& data = MeshLibrary::Shared().Get(id);
-    glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
-    glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
-    // Instance attributes: their pointers are set per draw (GL 3.3 has no base instance).
-    for (GLuint a = 2; a <= 7; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
+    gpu.vertexCount = int(data.vertices.size());
+    glGenVertexArrays(kPassCount, gpu.vao);
+    glGenBuffers(kPassCount, gpu.instances);
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        glBindVertexArray(gpu.vao[pass]);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, normal)));
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.instances[pass]);
+        const GLsizei stride = sizeof(InstanceData);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(offsetof(InstanceData, model) + column * sizeof(Vec4)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(InstanceData, colour)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(InstanceData, emissive)));
+        for (GLuint a = 2; a <= 7; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
     }
     glBindVertexArray(0);
-    gpu.vertexCount = int(data.vertices.size());
     return gpu;
 }
 
-void GlRenderer::UploadInstances(const std::vector<InstanceData>& a,
-                                 const std::vector<InstanceData>& b) {
-    const std::size_t count = a.size() + b.size();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    if (count > instanceCapacity_) {
-        instanceCapacity_ = count + count / 2 + 64;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_ * sizeof(InstanceData)), nullptr,
-                     GL_STREAM_DRAW);
-    } else {
-        // Orphan the old storage so the driver need not wait for last frame's draws.
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_ * sizeof(InstanceData)), nullptr,
-                     GL_STREAM_DRAW);
+void GlRenderer::DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass) {
+    if (batch.count == 0) return;
+    GpuMesh& mesh = Mesh(batch.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances[pass]);
+    const std::size_t bytes = batch.count * sizeof(InstanceData);
+    if (bytes > mesh.capacity[pass]) {
+        mesh.capacity[pass] = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.capacity[pass]), nullptr, GL_STREAM_DRAW);
     }
-    if (!a.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(a.size() * sizeof(InstanceData)), a.data());
-    if (!b.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(a.size() * sizeof(InstanceData)),
-                        GLsizeiptr(b.size() * sizeof(InstanceData)), b.data());
-}
-
-void GlRenderer::DrawBatch(const MeshBatch& batch, std::size_t instanceBase) {
-    const GpuMesh& mesh = Mesh(batch.mesh);
-    glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const std::size_t base = (instanceBase + batch.first) * sizeof(InstanceData);
-    const GLsizei stride = sizeof(InstanceData);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(InstanceData, model) + column * sizeof(Vec4)));
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, colour)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, emissive)));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances + batch.first);
+    glBindVertexArray(mesh.vao[pass]);
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, GLsizei(batch.count));
     ++stats_.drawCalls;
     stats_.instances += int(batch.count);
@@ -263,8 +256,10 @@ void GlRenderer::DrawEffects(const RenderFrame& frame) {
 
     glBindBuffer(GL_ARRAY_BUFFER, effectVbo_);
     const std::size_t bytes = effectVertices_.size() * sizeof(EffectVertex);
-    if (bytes > effectCapacity_) effectCapacity_ = bytes + bytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes > effectCapacity_) {
+        effectCapacity_ = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectCapacity_), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), effectVertices_.data());
     glUseProgram(effectProgram_);
     const Mat4 viewProj = frame.camera.projection * frame.camera.view;
@@ -294,7 +289,6 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     glFrontFace(glm::determinant(glm::mat3(frame.camera.view)) < 0.0f ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
-    UploadInstances(frame.instances, frame.shadows);
     glUseProgram(litProgram_);
     const Mat4 viewProj = frame.camera.projection * frame.camera.view;
     glUniformMatrix4fv(litViewProj_, 1, GL_FALSE, &viewProj[0][0]);
@@ -305,7 +299,7 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     SetVec3(litFogColour_, Vec3(frame.clearColour));
     SetVec3(litEye_, frame.camera.position);
     glUniform1i(litUnlit_, 0);
-    for (const MeshBatch& batch : frame.opaque) DrawBatch(batch, 0);
+    for (const MeshBatch& batch : frame.opaque) DrawBatch(batch, frame.instances.data(), kOpaque);
 
     // Everything blended from here on reads depth but does not write it.
     glEnable(GL_BLEND);
@@ -317,11 +311,12 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
         glPolygonOffset(-1.0f, -1.0f);
         const MeshBatch all{MeshLibrary::Shared().standard().disc, 0,
                             uint32_t(frame.shadows.size())};
-        DrawBatch(all, frame.instances.size());
+        DrawBatch(all, frame.shadows.data(), kShadow);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glUniform1i(litUnlit_, 0);
     }
-    for (const MeshBatch& batch : frame.transparent) DrawBatch(batch, 0);
+    for (const MeshBatch& batch : frame.transparent)
+        DrawBatch(batch, frame.instances.data(), kTransparent);
     DrawEffects(frame);
 
     glDisable(GL_DEPTH_TEST);

@@ -32,19 +32,24 @@ class GlRenderer final : public Renderer {
     void Render(const RenderFrame& frame, std::span<IOverlayPass* const> overlays) override;
 
   private:
+    // What a draw pass draws a mesh with: the mesh's vertices and the pass's own instance
+    // buffer, bound once in a VAO. Re-pointing attributes per draw instead made llvmpipe's
+    // memory grow every frame.
+    enum Pass { kOpaque, kTransparent, kShadow, kPassCount };
     struct GpuMesh {
-        uint32_t vao = 0;
         uint32_t vbo = 0;
         int vertexCount = 0;
+        uint32_t vao[kPassCount] = {};
+        uint32_t instances[kPassCount] = {};
+        std::size_t capacity[kPassCount] = {};
     };
     struct EffectVertex {
         Vec3 position;
         Vec4 colour;
     };
 
-    const GpuMesh& Mesh(MeshId id);
-    void UploadInstances(const std::vector<InstanceData>& a, const std::vector<InstanceData>& b);
-    void DrawBatch(const MeshBatch& batch, std::size_t instanceBase);
+    GpuMesh& Mesh(MeshId id);
+    void DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass);
     void DrawEffects(const RenderFrame& frame);
 
     bool ok_ = false;
@@ -53,8 +58,6 @@ class GlRenderer final : public Renderer {
     int litViewProj_ = -1, litLightDir_ = -1, litLightColour_ = -1, litSky_ = -1, litGround_ = -1,
         litFogColour_ = -1, litEye_ = -1, litUnlit_ = -1;
     int effectViewProj_ = -1;
-    uint32_t instanceVbo_ = 0;
-    std::size_t instanceCapacity_ = 0;
     uint32_t effectVao_ = 0, effectVbo_ = 0;
     std::size_t effectCapacity_ = 0;
     std::vector<GpuMesh> meshes_;
