@@ -1,29 +1,21 @@
 // Vaultmire: the game's entry point.
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
-#include <cstdio>
-
 int main(int argc, char** argv) {
     CLI::App app{"Vaultmire"};
-    bool headless = false;
-    int frames = 180;
-    app.add_flag("--headless", headless, "Run without a window (null renderer and audio)");
-    app.add_option("--frames", frames, "Frames to run headless before quitting");
+    vm::AppOptions options;
+    app.add_flag("--headless", options.headless, "Run without a window (null renderer and audio)");
+    app.add_option("--frames", options.frames, "Frames to run before quitting");
+    app.add_option("--screenshot", options.screenshot, "Render, save a PNG to FILE and quit");
+    app.add_option("--video-driver", options.videoDriver, "SDL video driver (x11, offscreen, ...)");
+    app.add_option("--scene", options.scene, "Sandbox scene: test or busy")
+        ->check(CLI::IsMember({"test", "busy"}));
+    app.add_option("--width", options.width, "Window width in points");
+    app.add_option("--height", options.height, "Window height in points");
+    app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
+    app.add_flag("--fullscreen", options.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
     CLI11_PARSE(app, argc, argv);
-
-    vm::Log::Init({});
-    const auto start = std::chrono::steady_clock::now();
-    vm::EngineOptions options;
-    options.headless = true;
-    vm::Engine engine(options);
-    engine.RunFrames(frames, 1.0 / 60.0);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("Vaultmire headless: %d frames, %zu objects, %.1f ms\n", frames,
-                engine.scene().ObjectCount(), ms);
-    return 0;
+    return vm::RunApp(options);
 }

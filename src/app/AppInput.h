@@ -1,0 +1,34 @@
+#pragma once
+// AppInput: the app's stand-in for the input system until it lands: arrow keys, WASD, a
+// controller's left stick or a mouse/finger drag steer the sandbox hero; Escape quits.
+
+#include "platform/engine/Math.h"
+#include "platform/render/InputSink.h"
+
+#include <set>
+
+namespace vm {
+
+class AppInput : public IInputSink {
+  public:
+    // The steering direction, x right and y away from the camera, length at most 1.
+    Vec2 Move() const;
+    bool quitRequested() const { return quit_; }
+
+    void PointerDown(int64_t pointerId, float x, float y) override;
+    void PointerMove(int64_t pointerId, float x, float y) override;
+    void PointerUp(int64_t pointerId, float x, float y) override;
+    void KeyDown(int32_t keycode) override;
+    void KeyUp(int32_t keycode) override;
+    void Stick(float x, float y) override { stick_ = {x, y}; }
+
+  private:
+    std::set<int32_t> keys_;
+    Vec2 stick_{0.0f};
+    bool dragging_ = false;
+    int64_t dragPointer_ = 0;
+    Vec2 dragStart_{0.0f}, dragNow_{0.0f};
+    bool quit_ = false;
+};
+
+}  // namespace vm

@@ -1,0 +1,23 @@
+#pragma once
+// The game's command line, parsed once in main.
+
+#include <string>
+
+namespace vm {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;             // frames to run, then quit; -1: until the window closes
+    std::string screenshot;      // PNG to write after the frames (3 unless --frames says)
+    std::string videoDriver;     // SDL video driver; empty: SDL's choice
+    std::string scene = "test";  // "test" (the showcase room) or "busy" (a full level)
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullscreen = false;
+};
+
+// Runs the game with these options; returns the process exit code.
+int RunApp(const AppOptions& options);
+
+}  // namespace vm

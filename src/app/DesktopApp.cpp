@@ -1,0 +1,163 @@
+// The app loop: a window and the GL renderer when a display (or the offscreen driver) is
+// there, else the null renderer headless; then frames until the window closes, --frames runs
+// out or a screenshot is taken.
+#include "app/AppInput.h"
+#include "app/AppOptions.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/DesktopWindow.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/TestScene.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Below this many colours a frame is taken as blank (a clear colour, a failed draw).
+constexpr int kMinScreenshotColours = 16;
+// Frames rendered before a screenshot, so every lazy upload and pose has settled.
+constexpr int kScreenshotFrames = 3;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Resident and peak resident memory in MB, from /proc (0 where unavailable).
+std::pair<double, double> MemoryMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double rss = 0, peak = 0;
+    while (status >> key) {
+        if (key == "VmRSS:")
+            status >> rss;
+        else if (key == "VmHWM:")
+            status >> peak;
+    }
+    return {rss / 1024.0, peak / 1024.0};
+}
+
+bool SaveScreenshot(const DesktopWindow& window, const std::string& path) {
+    const Viewport vp = window.DrawableViewport();
+    const Image image = ReadFramebuffer(vp.width, vp.height);
+    const int colours = CountDistinctColours(image);
+    if (!WritePng(path, image)) return false;
+    std::printf("Vaultmire: screenshot %s (%dx%d, %d%s colours)\n", path.c_str(), image.width,
+                image.height, colours, colours >= 4096 ? "+" : "");
+    if (colours < kMinScreenshotColours) {
+        std::fprintf(stderr, "Vaultmire: the screenshot is blank (%d colours)\n", colours);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    Log::Init({});
+    std::unique_ptr<DesktopWindow> window;
+    if (!options.headless) {
+        WindowOptions w;
+        w.width = options.width;
+        w.height = options.height;
+        w.vsync = options.vsync && options.screenshot.empty();
+        w.fullscreen = options.fullscreen;
+        w.hidden = !options.screenshot.empty();
+        w.videoDriver = options.videoDriver;
+        std::string why;
+        window = DesktopWindow::Open(w, &why);
+        if (!window) std::printf("Vaultmire: %s; running headless\n", why.c_str());
+    }
+    if (!window && !options.screenshot.empty()) {
+        std::fprintf(stderr, "Vaultmire: a screenshot needs a window and OpenGL\n");
+        return 1;
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    if (window) {
+        auto gl = std::make_unique<GlRenderer>();
+        if (!gl->ok()) {
+            std::fprintf(stderr, "Vaultmire: the renderer did not start (see the log)\n");
+            return 1;
+        }
+        renderer = std::move(gl);
+        std::printf("Vaultmire: window %dx%d, video driver %s, %s\n", options.width, options.height,
+                    window->videoDriver().c_str(), window->glRenderer().c_str());
+    } else {
+        renderer = std::make_unique<NullRenderer>();
+    }
+
+    const auto start = Clock::now();
+    EngineOptions engineOptions;
+    engineOptions.headless = !window;
+    Engine engine(engineOptions);
+    RenderSystem& render = engine.AddSystem<RenderSystem>(*renderer);
+
+    // Until the dungeon and the hero exist, the sandbox scenes are what the window shows.
+    std::optional<RenderTestScene> showcase;
+    FixedCamera busyCamera;
+    if (options.scene == "busy") {
+        busyCamera = BuildBusyLevel(engine.scene());
+        render.SetCameraSource(&busyCamera);
+    } else {
+        showcase.emplace(engine.scene());
+        render.SetCameraSource(&showcase->camera());
+        render.AddEffectsFeed(*showcase);
+    }
+
+    int frames = options.frames;
+    if (frames < 0 && !options.screenshot.empty()) frames = kScreenshotFrames;
+    if (frames < 0 && !window) frames = 180;
+    // Screenshots and headless runs step a fixed 1/60 s so that they always show the same.
+    const bool fixedStep = !window || !options.screenshot.empty();
+
+    AppInput input;
+    int frame = 0;
+    bool ok = true;
+    auto last = Clock::now();
+    const auto loopStart = last;
+    while (frames < 0 || frame < frames) {
+        if (window && !window->PumpEvents(&input)) break;
+        if (input.quitRequested() || engine.quitRequested()) break;
+        const auto now = Clock::now();
+        const double dt = fixedStep ? 1.0 / 60.0 : std::min(0.25, Seconds(now - last));
+        last = now;
+        if (window) render.SetViewport(window->DrawableViewport());
+        if (showcase) showcase->Update(float(dt), input.Move());
+        engine.Frame(dt);
+        ++frame;
+        if (!window) continue;
+        if (!options.screenshot.empty() && frame == frames)
+            ok = SaveScreenshot(*window, options.screenshot);
+        window->Swap();
+    }
+    const double loopSeconds = Seconds(Clock::now() - loopStart);
+    const auto [rss, peak] = MemoryMb();
+    const DrawStats& stats = renderer->stats();
+    if (window) {
+        std::printf(
+            "Vaultmire: %d frames in %.2f s (%.1f fps), %d draw calls, %d triangles, "
+            "%zu objects, RSS %.1f MB (peak %.1f MB)\n",
+            frame, loopSeconds, loopSeconds > 0 ? frame / loopSeconds : 0.0, stats.drawCalls,
+            stats.triangles, engine.scene().ObjectCount(), rss, peak);
+    } else {
+        std::printf(
+            "Vaultmire headless: %d frames, %zu objects, %d draw calls (null renderer), "
+            "%.1f ms\n",
+            frame, engine.scene().ObjectCount(), stats.drawCalls,
+            Seconds(Clock::now() - start) * 1000.0);
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace vm

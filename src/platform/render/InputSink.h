@@ -1,0 +1,27 @@
+#pragma once
+// IInputSink: where the desktop window delivers raw input, in window pixels (origin top-left,
+// the drawable's pixels on a high-DPI screen). The input system implements it; the window
+// knows nothing of what the game does with it.
+//
+// Pointers: the mouse is pointer kMousePointer; touch fingers use their SDL finger ids.
+// Keys are SDL keycodes (SDLK_*). The stick is a game controller's left stick, each axis in
+// -1..1 (+x right, +y up), with the dead zone already applied; (0, 0) when released.
+
+#include <cstdint>
+
+namespace vm {
+
+class IInputSink {
+  public:
+    static constexpr int64_t kMousePointer = -1;
+
+    virtual ~IInputSink() = default;
+    virtual void PointerDown(int64_t pointerId, float x, float y) = 0;
+    virtual void PointerMove(int64_t pointerId, float x, float y) = 0;
+    virtual void PointerUp(int64_t pointerId, float x, float y) = 0;
+    virtual void KeyDown(int32_t keycode) = 0;
+    virtual void KeyUp(int32_t keycode) = 0;
+    virtual void Stick(float x, float y) = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,95 @@
+#include "platform/render/RenderFrame.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace vm {
+namespace {
+
+void Reset(std::vector<std::vector<InstanceData>>& buckets, std::size_t meshCount) {
+    if (buckets.size() < meshCount) buckets.resize(meshCount);
+    for (auto& b : buckets) b.clear();
+}
+
+void Flatten(std::vector<std::vector<InstanceData>>& buckets, RenderFrame& frame,
+             std::vector<MeshBatch>& batches) {
+    for (std::size_t mesh = 0; mesh < buckets.size(); ++mesh) {
+        auto& bucket = buckets[mesh];
+        if (bucket.empty()) continue;
+        batches.push_back(
+            {MeshId(mesh), uint32_t(frame.instances.size()), uint32_t(bucket.size())});
+        frame.instances.insert(frame.instances.end(), bucket.begin(), bucket.end());
+    }
+}
+
+}  // namespace
+
+void RenderFrame::Clear() {
+    instances.clear();
+    opaque.clear();
+    transparent.clear();
+    shadows.clear();
+    effects.Clear();
+}
+
+void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
+    const std::size_t meshCount = MeshLibrary::Shared().Count();
+    Reset(opaque_, meshCount);
+    Reset(transparent_, meshCount);
+
+    for (const MeshRenderer* r : MeshRenderer::All()) {
+        if (r->mesh >= opaque_.size() || !r->IsActiveAndEnabled()) continue;
+        const GameObject& object = r->gameObject();
+        if (&object.scene() != &scene || object.IsDestroying()) continue;
+        auto& bucket = r->colour.w < 1.0f ? transparent_[r->mesh] : opaque_[r->mesh];
+        bucket.push_back({object.LocalToWorld(), r->colour, Vec4(r->emissive, 0.0f)});
+    }
+    Flatten(opaque_, frame, frame.opaque);
+    Flatten(transparent_, frame, frame.transparent);
+
+    for (const BlobShadow* s : BlobShadow::All()) {
+        if (!s->IsActiveAndEnabled()) continue;
+        const GameObject& object = s->gameObject();
+        if (&object.scene() != &scene || object.IsDestroying()) continue;
+        const Vec3 p = object.position();
+        // Shrinks and fades as the owner rises off the floor (a jump, a falling pickup).
+        const float lift = std::clamp(p.y / 3.0f, 0.0f, 0.8f);
+        const float d = 2.0f * s->radius * (1.0f - 0.4f * lift);
+        Mat4 m(1.0f);
+        m[0][0] = d;
+        m[2][2] = d;
+        m[3] = Vec4(p.x, 0.015f, p.z, 1.0f);
+        frame.shadows.push_back(
+            {m, Vec4(0.0f, 0.0f, 0.0f, s->opacity * (1.0f - lift)), Vec4(0.0f)});
+    }
+}
+
+DrawStats CountDraws(const RenderFrame& frame) {
+    DrawStats stats;
+    const MeshLibrary& library = MeshLibrary::Shared();
+    auto add = [&](const std::vector<MeshBatch>& batches) {
+        for (const MeshBatch& b : batches) {
+            ++stats.drawCalls;
+            stats.instances += int(b.count);
+            stats.triangles += int(b.count * library.Get(b.mesh).TriangleCount());
+        }
+    };
+    add(frame.opaque);
+    add(frame.transparent);
+    if (!frame.shadows.empty()) {
+        ++stats.drawCalls;
+        stats.instances += int(frame.shadows.size());
+        stats.triangles +=
+            int(frame.shadows.size() * library.Get(library.standard().disc).TriangleCount());
+    }
+    const std::size_t quads = frame.effects.particles.Count() + frame.effects.lines.Count();
+    if (quads > 0) {
+        ++stats.drawCalls;
+        stats.triangles += int(quads * 2);
+    }
+    return stats;
+}
+
+}  // namespace vm

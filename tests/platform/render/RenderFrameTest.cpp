@@ -1,0 +1,155 @@
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TestScene.h"
+
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace vm {
+namespace {
+
+class RenderFrameTest : public ::testing::Test {
+  protected:
+    Engine engine;
+    NullRenderer renderer;
+    const StandardMeshes& meshes = MeshLibrary::Shared().standard();
+
+    GameObject* Cube(const Vec3& p, const Vec4& colour = Vec4(1)) {
+        GameObject* o = engine.scene().CreateObject("Cube");
+        o->SetPosition(p);
+        o->AddComponent<MeshRenderer>(meshes.box, colour);
+        return o;
+    }
+    RenderFrame Collect() {
+        RenderFrame frame;
+        SceneCollector collector;
+        collector.Collect(engine.scene(), frame);
+        return frame;
+    }
+};
+
+TEST_F(RenderFrameTest, InstancesOfOneMeshShareOneBatchWhateverTheirColours) {
+    Cube({0, 0, 0}, {1, 0, 0, 1});
+    Cube({1, 0, 0}, {0, 1, 0, 1});
+    GameObject* ball = engine.scene().CreateObject("Ball");
+    ball->AddComponent<MeshRenderer>(meshes.sphere, Vec4(1));
+    const RenderFrame frame = Collect();
+    ASSERT_EQ(frame.opaque.size(), 2u);
+    ASSERT_EQ(frame.instances.size(), 3u);
+    const MeshBatch& boxes = frame.opaque[0].mesh == meshes.box ? frame.opaque[0] : frame.opaque[1];
+    EXPECT_EQ(boxes.count, 2u);
+    EXPECT_EQ(frame.instances[boxes.first].colour, Vec4(1, 0, 0, 1));
+    EXPECT_EQ(frame.instances[boxes.first + 1].model[3], Vec4(1, 0, 0, 1));
+}
+
+TEST_F(RenderFrameTest, TranslucentColoursGoToTheirOwnBatchesAfterTheOpaqueOnes) {
+    Cube({0, 0, 0});
+    Cube({1, 0, 0}, {1, 1, 1, 0.5f});
+    const RenderFrame frame = Collect();
+    ASSERT_EQ(frame.opaque.size(), 1u);
+    ASSERT_EQ(frame.transparent.size(), 1u);
+    EXPECT_FLOAT_EQ(frame.instances[frame.transparent[0].first].colour.w, 0.5f);
+}
+
+TEST_F(RenderFrameTest, InactiveDisabledAndDestroyedObjectsAreNotDrawn) {
+    GameObject* hidden = Cube({0, 0, 0});
+    GameObject* disabled = Cube({1, 0, 0});
+    GameObject* doomed = Cube({2, 0, 0});
+    Cube({3, 0, 0});
+    hidden->SetActive(false);
+    disabled->GetComponent<MeshRenderer>()->SetEnabled(false);
+    engine.scene().Destroy(doomed);
+    EXPECT_EQ(Collect().instances.size(), 1u) << "queued for destruction counts as gone";
+    engine.RunFrames(1);
+    EXPECT_EQ(Collect().instances.size(), 1u);
+    hidden->SetActive(true);
+    EXPECT_EQ(Collect().instances.size(), 2u);
+}
+
+TEST_F(RenderFrameTest, ObjectsOfAnotherSceneAreIgnored) {
+    Cube({0, 0, 0});
+    Scene other;
+    other.CreateObject("Elsewhere")->AddComponent<MeshRenderer>(meshes.box, Vec4(1));
+    EXPECT_EQ(Collect().instances.size(), 1u);
+}
+
+TEST_F(RenderFrameTest, BlobShadowsLieOnTheFloorAndFadeWithHeight) {
+    GameObject* low = engine.scene().CreateObject("Low");
+    low->SetPosition({2, 0, 3});
+    low->AddComponent<BlobShadow>(0.5f, 0.4f);
+    GameObject* high = engine.scene().CreateObject("High");
+    high->SetPosition({0, 1.5f, 0});
+    high->AddComponent<BlobShadow>(0.5f, 0.4f);
+    const RenderFrame frame = Collect();
+    ASSERT_EQ(frame.shadows.size(), 2u);
+    const Vec4 p = frame.shadows[0].model[3];
+    EXPECT_FLOAT_EQ(p.x, 2.0f);
+    EXPECT_NEAR(p.y, 0.0f, 0.05f);
+    EXPECT_FLOAT_EQ(p.z, 3.0f);
+    EXPECT_FLOAT_EQ(frame.shadows[0].colour.w, 0.4f);
+    EXPECT_LT(frame.shadows[1].colour.w, 0.4f);
+    EXPECT_LT(frame.shadows[1].model[0][0], frame.shadows[0].model[0][0]);
+}
+
+TEST_F(RenderFrameTest, ABusyLevelDrawsInAFewInstancedCalls) {
+    const FixedCamera camera = BuildBusyLevel(engine.scene());
+    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
+    render.SetCameraSource(&camera);
+    engine.RunFrames(1);
+    const DrawStats& stats = renderer.stats();
+    EXPECT_LE(stats.drawCalls, 300);
+    EXPECT_LE(stats.drawCalls, int(MeshLibrary::Shared().Count()) * 2 + 2);
+    EXPECT_GT(stats.instances, 1000) << "the level should be busy";
+}
+
+TEST_F(RenderFrameTest, EffectsFeedsAndTheirDrawAreCounted) {
+    struct Sparks : IEffectsFeed {
+        void Collect(EffectsFrame& frame, const RenderCamera&) override {
+            frame.particles.Add({0, 1, 0}, {0.2f, 0.2f}, Vec4(1));
+            frame.lines.Add({0, 0, 0}, {1, 0, 0}, Vec4(1), 0.1f);
+        }
+    } sparks;
+    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
+    render.AddEffectsFeed(sparks);
+    engine.RunFrames(1);
+    EXPECT_EQ(render.lastFrame().effects.particles.Count(), 1u);
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().triangles, 4);
+    render.RemoveEffectsFeed(sparks);
+    engine.RunFrames(1);
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+}
+
+TEST(EffectsLists, MismatchedArraysCountOnlyCompleteEntries) {
+    ParticleList particles;
+    particles.positions = {Vec3(0), Vec3(1)};
+    particles.sizes = {Vec2(1)};
+    particles.colours = {Vec4(1), Vec4(1), Vec4(1)};
+    EXPECT_EQ(particles.Count(), 1u);
+    LineList lines;
+    lines.points = {Vec3(0), Vec3(1), Vec3(2)};  // an odd point has no partner
+    lines.colours = {Vec4(1), Vec4(1)};
+    lines.widths = {0.1f, 0.1f};
+    EXPECT_EQ(lines.Count(), 1u);
+}
+
+TEST(FixedCameraTest, LooksDownAtItsTargetWithPlusXOnTheRight) {
+    FixedCamera camera;
+    camera.target = {1, 0, 2};
+    const RenderCamera c = camera.Camera(16.0f / 9.0f);
+    const Mat4 viewProj = c.projection * c.view;
+    auto ndc = [&](const Vec3& p) {
+        const Vec4 clip = viewProj * Vec4(p, 1);
+        return Vec3(clip) / clip.w;
+    };
+    EXPECT_NEAR(ndc(camera.target).x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ndc(camera.target).y, 0.0f, 1e-4f);
+    EXPECT_GT(ndc(camera.target + kRight).x, 0.0f);
+    EXPECT_GT(ndc(camera.target + kForward).y, 0.0f) << "forward is up the screen";
+    EXPECT_GT(c.position.y, camera.target.y);
+}
+
+}  // namespace
+}  // namespace vm
