@@ -1,8 +1,17 @@
 #include "core/Game.h"
 
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/content/PrefabLoader.h"
+#include "platform/effects/EffectsComponents.h"
+#include "platform/effects/EffectsSystem.h"
+#include "platform/effects/FloatingText.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -48,10 +57,23 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     game->report_.storePath = storePath;
 
     if (options.contentDir) ContentRoot::SetGlobalDir(*options.contentDir);
+    auto& registry = ComponentRegistry::Global();
+    RegisterAnimationComponents(registry);
+    RegisterEffectsComponents(registry);
     RegisterGameComponents();
+
+    // Content first: a broken file stops the boot with a message naming it.
+    std::vector<std::string> contentErrors;
+    const auto animDir = ContentRoot::Global().dir() / "anim";
+    if (std::filesystem::exists(animDir) &&
+        !AnimatorControllerLibrary::Global().LoadDirectory(animDir, &contentErrors)) {
+        contentErrors.insert(contentErrors.begin(), "animation controllers:");
+    }
     const ContentStatus templates = LoadAllPrefabs("prefabs");
-    if (!templates.ok()) {
-        error = "the game's content has errors:\n" + templates.Message();
+    for (const auto& e : templates.errors) contentErrors.push_back(e);
+    if (!contentErrors.empty()) {
+        error = "the game's content has errors:\n";
+        for (const auto& e : contentErrors) error += e + "\n";
         Log::Error("{}", error);
         return nullptr;
     }
@@ -61,7 +83,14 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     engineOptions.headless = options.headless;
     engineOptions.clock = options.clock;
     game->engine_ = std::make_unique<Engine>(engineOptions);
-    BuildMainScene(game->engine_->scene());
+    Engine& engine = *game->engine_;
+    // Systems run in this order within each phase of the frame.
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<TweenSystem>();
+    engine.AddSystem<AnimationSystem>();
+    engine.AddSystem<EffectsSystem>();
+    engine.AddSystem<FloatingTextSystem>();
+    BuildMainScene(engine.scene());
     game->report_.objectsCreated = game->engine_->scene().ObjectCount();
     game->report_.bootMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -1,0 +1,66 @@
+#pragma once
+// Pointer handlers and the base of the interactive controls.
+//
+// UiEventSystem sends each pointer's events to the controls under it: the press and click go to
+// the nearest control on or above the touched graphic, the drag to the nearest control on or
+// above it that drags (a slider, a scroll view). Positions are in the canvas's units.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace vm {
+
+class Graphic;
+
+struct PointerEventData {
+    int pointerId = 0;
+    Vec2 screenPosition{0.0f};  // pixels, top-left origin
+    Vec2 position{0.0f};        // canvas units
+    Vec2 delta{0.0f};           // canvas units moved since the last event
+    Vec2 pressPosition{0.0f};   // canvas units where the press began
+};
+
+class IPointerHandler {
+  public:
+    virtual ~IPointerHandler() = default;
+    // Whether the control reacts now (its own flag; groups are checked by the event system).
+    virtual bool IsInteractable() const { return true; }
+    virtual bool HandlesPress() const { return true; }
+    virtual bool HandlesDrag() const { return false; }
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+    virtual void OnScroll(Vec2 /*delta*/) {}
+};
+
+// Selectable: interactable flag and the tint of its target graphic (normal, pressed, disabled).
+// The target graphic defaults to the Graphic on the same object.
+class Selectable : public Component, public IPointerHandler {
+  public:
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;
+    Color normalColor = colors::kWhite;
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    void Awake() override;
+    void Update() override { RefreshTint(); }
+    bool IsInteractable() const override { return interactable; }
+    // Interactable and not under a group that forbids it.
+    bool IsUsable() const;
+    bool IsPressed() const { return pressed_; }
+    void SetInteractable(bool value);
+
+    void OnPointerDown(const PointerEventData&) override;
+    void OnPointerUp(const PointerEventData&) override;
+    void RefreshTint();
+
+  protected:
+    bool pressed_ = false;
+};
+
+}  // namespace vm

@@ -1,0 +1,110 @@
+#pragma once
+// UiEventSystem: routes pointer input to the UI. The input layer feeds it pointer events in
+// screen pixels (top-left origin); gameplay asks IsPointerOverUi() before treating a touch as
+// its own (the joystick area, the fountain's tap ray).
+//
+// Who gets a pointer: the topmost raycast target under it, searching drawn canvases that have
+// an enabled GraphicRaycaster, screen-space ones first (higher sortingOrder first, later
+// siblings before earlier ones), then world-space ones (nearest first, when a world camera is
+// set). A graphic under a CanvasGroup with blocksRaycasts = false is skipped, so the touch
+// reaches what lies below; anything else with raycastTarget catches it, even a plain Image, so
+// a cover swallows touches. The caught touch then goes to the nearest control on or above the
+// caught graphic; if that control is not interactable (itself or through a group), nothing
+// happens.
+//
+// Events: press on down; click on up when the pointer is still over the same control and has
+// not dragged; begin-drag, drag and end-drag to the nearest dragging control once the pointer
+// moved dragThreshold pixels (a drag cancels the click). Main thread.
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/UiGeometry.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace vm {
+
+class Canvas;
+class Component;
+class Graphic;
+class TextInput;
+
+struct PointerInput {
+    enum class Kind { Down, Move, Up, Cancel };
+    Kind kind = Kind::Move;
+    int pointerId = 0;  // the mouse is 0, touches count from 1
+    Vec2 position{0.0f};
+};
+
+class UiEventSystem : public EngineSystem {
+  public:
+    explicit UiEventSystem(Scene& scene);
+    ~UiEventSystem() override;
+    UiEventSystem(const UiEventSystem&) = delete;
+    UiEventSystem& operator=(const UiEventSystem&) = delete;
+
+    // The most recently made live event system, or null.
+    static UiEventSystem* Current();
+
+    float dragThreshold = 10.0f;  // pixels
+
+    void SetViewport(Vec2 pixels) { viewport_ = pixels; }
+    Vec2 viewport() const { return viewport_; }
+    // The 3D camera, for world-space canvases; until set they take no input.
+    void SetWorldCamera(const Mat4& view, const Mat4& projection);
+
+    void Feed(const PointerInput& input);
+    void PointerDown(int id, Vec2 position) { Feed({PointerInput::Kind::Down, id, position}); }
+    void PointerMove(int id, Vec2 position) { Feed({PointerInput::Kind::Move, id, position}); }
+    void PointerUp(int id, Vec2 position) { Feed({PointerInput::Kind::Up, id, position}); }
+    // Mouse wheel over `position`: goes to the nearest scroll view under it.
+    void Scroll(Vec2 position, Vec2 wheel);
+    // Typed text and backspace go to the focused text input.
+    void TypeText(std::string_view utf8);
+    void Backspace();
+
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        Vec2 canvasPoint{0.0f};
+    };
+    // The raycast target that would catch a pointer at `screen`.
+    std::optional<Hit> Raycast(Vec2 screen) const;
+    bool IsPointerOverUi(Vec2 screen) const { return Raycast(screen).has_value(); }
+    // Whether pointer `id` (at its last known position) is over the UI.
+    bool IsPointerOverUi(int pointerId) const;
+    // Whether any known pointer is over the UI.
+    bool IsPointerOverUi() const;
+    // Whether pointer `id` is held down and its press began over the UI.
+    bool IsPressOnUi(int pointerId) const;
+
+  private:
+    struct PointerState {
+        Vec2 position{0.0f};
+        bool down = false;
+        bool downOnUi = false;
+        Vec2 pressScreen{0.0f};
+        Vec2 pressCanvas{0.0f};
+        Vec2 lastCanvas{0.0f};
+        Ref<Canvas> canvas;
+        Ref<Component> press;
+        Ref<Component> drag;
+        bool dragging = false;
+        bool eligibleForClick = false;
+    };
+    std::optional<Vec2> ToCanvas(const Canvas& canvas, Vec2 screen) const;
+    void Down(PointerState& p, int id);
+    void Move(PointerState& p, int id);
+    void Up(PointerState& p, int id, bool cancelled);
+
+    Scene& scene_;
+    Vec2 viewport_{1080.0f, 1920.0f};
+    bool hasCamera_ = false;
+    Mat4 view_{1.0f}, projection_{1.0f};
+    std::map<int, PointerState> pointers_;
+    Ref<TextInput> focused_;
+};
+
+}  // namespace vm

@@ -1,0 +1,224 @@
+#include "platform/ui/UiRenderer.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiTree.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vm {
+namespace {
+
+constexpr Vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+
+const char* kVertexShader = R"(#version 330 core
+uniform mat4 uMvp;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSdf;
+layout(location = 4) in vec4 aClip;
+out vec2 vUv;
+out vec4 vColor;
+out float vSdf;
+out vec4 vClip;
+void main() {
+    vUv = aUv; vColor = aColor; vSdf = aSdf; vClip = aClip;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+in float vSdf;
+in vec4 vClip;
+out vec4 fragColor;
+void main() {
+    if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y ||
+        gl_FragCoord.x > vClip.z || gl_FragCoord.y > vClip.w) discard;
+    vec4 t = texture(uAtlas, vUv);
+    if (vSdf > 0.5) {
+        float w = max(fwidth(t.a), 1e-4) * 0.7;
+        float a = smoothstep(0.5 - w, 0.5 + w, t.a) * vColor.a;
+        fragColor = vec4(vColor.rgb * a, a);
+    } else {
+        fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+    }
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("ui: shader does not compile: {}", log);
+    }
+    return s;
+}
+
+Color ItemColor(const UiDrawItem& item) {
+    Color c = item.graphic->color * item.graphic->tint;
+    c.w *= item.group.alpha;
+    return c;
+}
+
+// Appends one layer's triangles, mapped by `toTarget` (canvas -> target space).
+template <class Map>
+void AppendLayer(const UiLayer& layer, const SpriteAtlas& atlas, Map toTarget,
+                 std::vector<UiGpuVertex>& out, const ScreenMapping* clipMapping) {
+    UiMesh mesh;
+    for (const UiDrawItem& item : layer.items) {
+        const Color c = ItemColor(item);
+        if (c.w <= 0.001f) continue;
+        mesh.Clear();
+        item.graphic->Populate(mesh, atlas, item.rect, c);
+        Vec4 clip = kNoClip;
+        if (item.clipped && clipMapping) {
+            const Vec2 lo = clipMapping->CanvasToPixels(item.clip.min());
+            const Vec2 hi = clipMapping->CanvasToPixels(item.clip.max());
+            clip = {lo.x, lo.y, hi.x, hi.y};
+        }
+        for (const UiVertex& v : mesh.vertices)
+            out.push_back({toTarget(v.position), v.uv, v.color, v.sdf, clip});
+    }
+}
+
+}  // namespace
+
+std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtlas& atlas,
+                                             Vec2 viewport) {
+    std::vector<UiGpuVertex> out;
+    for (Canvas* canvas : SortedCanvases(scene, RenderMode::ScreenSpace)) {
+        const ScreenMapping m = ScreenMapping::Fit(ReferenceResolution(*canvas), viewport);
+        AppendLayer(
+            CollectLayer(*canvas), atlas, [&](Vec2 p) { return Vec3(m.CanvasToPixels(p), 0.0f); },
+            out, &m);
+    }
+    return out;
+}
+
+UiRenderer::UiRenderer(Scene& scene) : UiRenderer(scene, SpriteAtlas::Shared()) {}
+UiRenderer::UiRenderer(Scene& scene, const SpriteAtlas& atlas) : scene_(scene), atlas_(atlas) {}
+
+UiRenderer::~UiRenderer() {
+    if (!program_) return;
+    glDeleteProgram(program_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &texture_);
+}
+
+void UiRenderer::EnsureGl() {
+    if (program_) return;
+    program_ = glCreateProgram();
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    mvpLocation_ = glGetUniformLocation(program_, "uMvp");
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(UiGpuVertex);
+    auto attrib = [&](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attrib(0, 3, offsetof(UiGpuVertex, position));
+    attrib(1, 2, offsetof(UiGpuVertex, uv));
+    attrib(2, 4, offsetof(UiGpuVertex, color));
+    attrib(3, 1, offsetof(UiGpuVertex, sdf));
+    attrib(4, 4, offsetof(UiGpuVertex, clip));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.size(), atlas_.size(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, atlas_.pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest) {
+    vertexCount_ = vertices.size();
+    drawCalls_ = 0;
+    if (vertices.empty()) return;
+    EnsureGl();
+    glUseProgram(program_);
+    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiGpuVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    drawCalls_ = 1;
+}
+
+void UiRenderer::Draw(int viewportWidth, int viewportHeight) {
+    const Vec2 viewport{float(viewportWidth), float(viewportHeight)};
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    Submit(BuildScreenVertices(scene_, atlas_, viewport),
+           glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f), false);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void UiRenderer::DrawWorld(const Mat4& view, const Mat4& projection, Vec2 /*viewport*/) {
+    auto canvases = SortedCanvases(scene_, RenderMode::WorldSpace);
+    const Vec3 eye = Vec3(glm::inverse(view)[3]);
+    std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) {
+        return glm::length(a->gameObject().position() - eye) >
+               glm::length(b->gameObject().position() - eye);
+    });
+    std::vector<UiGpuVertex> vertices;
+    for (Canvas* canvas : canvases) {
+        const Mat4& toWorld = canvas->gameObject().LocalToWorld();
+        AppendLayer(
+            CollectLayer(*canvas), atlas_,
+            [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0.0f, 1.0f)); }, vertices, nullptr);
+    }
+    Submit(vertices, projection * view, true);
+}
+
+}  // namespace vm
