@@ -12,6 +12,8 @@
 
 #include "economy/Cost.h"
 #include "hazards/ObstacleType.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/TweenHandle.h"
 
 #include <cstdint>
 
@@ -73,9 +75,14 @@ class Balance {
     // The share of the maximum hit points a trap takes per hit.
     static float TrapDamage(ObstacleType obstacleType);
 
-    // The press animation nearly every button plays: the shared press tween stops, its button
-    // returns to scale 1, and `btn` shrinks to 0.85 and back over 0.1 s each way.
+    // The press animation nearly every button plays: the shared press tween stops where it
+    // stands and its button snaps back to scale 1, then `btn` is set to scale 1 and shrinks to
+    // 0.85 and back over 0.1 s each way (game time). One press animation runs at a time.
     static void ScaleClickButton(GameObject& btn);
+
+    // The running press animation (empty when none ran yet), and the button it runs on.
+    static inline TweenHandle scale;
+    static inline Ref<GameObject> scaleButton;
 };
 
 }  // namespace vm

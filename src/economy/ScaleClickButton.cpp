@@ -1,11 +1,17 @@
 #include "economy/Balance.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
+
 namespace vm {
 
-void Balance::ScaleClickButton(GameObject& /*btn*/) {
-    // TODO(TweenSystem): stop the shared press tween where it stands, set the scale of the
-    // button it ran on and of `btn` to 1, then scale `btn` to 0.85 over 0.1 s with 2 yoyo loops
-    // and keep that tween as the shared one.
+void Balance::ScaleClickButton(GameObject& btn) {
+    scale.Kill();
+    // An interrupted press would leave its button shrunk for good: put it back.
+    if (GameObject* previous = scaleButton.Get()) previous->SetLocalScale(Vec3(1.0f));
+    btn.SetLocalScale(Vec3(1.0f));
+    scaleButton = Ref<GameObject>(&btn);
+    scale = Tween::Scale(scaleButton, 0.85f, 0.1f).SetLoops(2, LoopType::Yoyo);
 }
 
 }  // namespace vm
