@@ -15,6 +15,8 @@ struct AppOptions {
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
+    std::string savePath;        // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
+    bool memorySave = false;     // keep nothing between runs (autoplay, trials)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -3,6 +3,8 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "core/Game.h"
+#include "core/GameSummary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
@@ -49,7 +51,7 @@ std::pair<double, double> MemoryMb() {
 
 bool SaveScreenshot(const DesktopWindow& window, const std::string& path) {
     const Viewport vp = window.DrawableViewport();
-    const Image image = ReadFramebuffer(vp.width, vp.height);
+    const PixelImage image = ReadFramebuffer(vp.width, vp.height);
     const int colours = CountDistinctColours(image);
     if (!WritePng(path, image)) return false;
     std::printf("Vaultmire: screenshot %s (%dx%d, %d%s colours)\n", path.c_str(), image.width,
@@ -64,7 +66,6 @@ bool SaveScreenshot(const DesktopWindow& window, const std::string& path) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
-    Log::Init({});
     std::unique_ptr<DesktopWindow> window;
     if (!options.headless) {
         WindowOptions w;
@@ -98,9 +99,21 @@ int RunApp(const AppOptions& options) {
     }
 
     const auto start = Clock::now();
-    EngineOptions engineOptions;
-    engineOptions.headless = !window;
-    Engine engine(engineOptions);
+    GameOptions gameOptions;
+    gameOptions.headless = !window;
+    gameOptions.memoryStore = options.memorySave;
+    if (!options.savePath.empty()) gameOptions.savePath = options.savePath;
+    std::string bootError;
+    std::unique_ptr<Game> game = Game::Boot(gameOptions, bootError);
+    if (!game) {
+        std::fprintf(stderr, "Vaultmire: %s\n", bootError.c_str());
+        return 2;
+    }
+    Engine& engine = game->engine();
+    const BootReport& boot = game->report();
+    std::printf("Vaultmire: save %s, %zu templates, %zu objects in the main scene, booted in %.1f ms\n",
+                boot.storePath.empty() ? "in memory" : boot.storePath.c_str(),
+                boot.templatesLoaded, boot.objectsCreated, boot.bootMilliseconds);
     RenderSystem& render = engine.AddSystem<RenderSystem>(*renderer);
 
     // Until the dungeon and the hero exist, the sandbox scenes are what the window shows.
@@ -156,6 +169,8 @@ int RunApp(const AppOptions& options) {
             "%.1f ms\n",
             frame, engine.scene().ObjectCount(), stats.drawCalls,
             Seconds(Clock::now() - start) * 1000.0);
+        std::printf("Vaultmire headless: RSS %.1f MB (peak %.1f MB)\n%s", rss, peak,
+                    DescribePlayerState().c_str());
     }
     return ok ? 0 : 1;
 }

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("--height", options.height, "Window height in points");
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fullscreen", options.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
+    app.add_option("--save", options.savePath, "Save file (default: the XDG data folder)");
+    app.add_flag("--memory-save", options.memorySave, "Keep no save on disk");
     CLI11_PARSE(app, argc, argv);
     return vm::RunApp(options);
 }

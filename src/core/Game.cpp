@@ -1,5 +1,7 @@
 #include "core/Game.h"
 
+#include "core/GameDataCenter.h"
+
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/AnimatorControllerLoader.h"
@@ -71,6 +73,10 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     }
     const ContentStatus templates = LoadAllPrefabs("prefabs");
     for (const auto& e : templates.errors) contentErrors.push_back(e);
+    auto assets = GameDataCenter::LoadConfigAssets();
+    if (!assets) {
+        for (const auto& e : assets.errors()) contentErrors.push_back(e);
+    }
     if (!contentErrors.empty()) {
         error = "the game's content has errors:\n";
         for (const auto& e : contentErrors) error += e + "\n";

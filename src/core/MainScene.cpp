@@ -1,4 +1,7 @@
 #include "core/Game.h"
+#include "core/GameDataCenter.h"
+#include "dungeon/ManagerDung.h"
+#include "progression/QuestManager.h"
 #include "ui/WindowLayout.h"
 
 namespace vm {
@@ -6,7 +9,10 @@ namespace vm {
 void BuildMainScene(Scene& scene) {
     // Managers and services come first: the windows created after them read their instances in
     // their own first activation.
-    scene.CreateObject("Managers");
+    GameObject* managers = scene.CreateObject("Managers");
+    scene.CreateObject("GameDataCenter", managers)->AddComponent<GameDataCenter>();
+    scene.CreateObject("ManagerDung", managers)->AddComponent<ManagerDung>();
+    scene.CreateObject("QuestManager", managers)->AddComponent<QuestManager>();
     BuildWindowLayout(scene);
 }
 

@@ -17,8 +17,8 @@
 
 namespace vm {
 
-Image ReadFramebuffer(int width, int height) {
-    Image image;
+PixelImage ReadFramebuffer(int width, int height) {
+    PixelImage image;
     if (width <= 0 || height <= 0) return image;
     image.width = width;
     image.height = height;
@@ -39,7 +39,7 @@ Image ReadFramebuffer(int width, int height) {
     return image;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
         Log::Error("screenshot: nothing to write to {}", path);
@@ -53,7 +53,7 @@ bool WritePng(const std::string& path, const Image& image) {
     return true;
 }
 
-int CountDistinctColours(const Image& image, int cap) {
+int CountDistinctColours(const PixelImage& image, int cap) {
     std::unordered_set<uint32_t> seen;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         seen.insert(uint32_t(image.rgba[i]) << 16 | uint32_t(image.rgba[i + 1]) << 8 |

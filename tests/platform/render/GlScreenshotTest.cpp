@@ -51,10 +51,10 @@ class GlScreenshotTest : public ::testing::Test {
         renderer.reset();
         window.reset();
     }
-    Image Frame() {
+    PixelImage Frame() {
         engine->RunFrames(1);
         const Viewport vp = window->DrawableViewport();
-        Image image = ReadFramebuffer(vp.width, vp.height);
+        PixelImage image = ReadFramebuffer(vp.width, vp.height);
         window->Swap();
         return image;
     }
@@ -70,7 +70,7 @@ TEST_F(GlScreenshotTest, TheTestSceneRendersALitNonBlankPictureAndSavesIt) {
     render->SetCameraSource(&scene.camera());
     render->AddEffectsFeed(scene);
     Frame();
-    const Image image = Frame();
+    const PixelImage image = Frame();
     ASSERT_EQ(image.width, 640);
     ASSERT_EQ(image.height, 360);
     EXPECT_GT(CountDistinctColours(image), 200) << "flat lighting of many parts gives many shades";
@@ -101,7 +101,7 @@ TEST_F(GlScreenshotTest, TheTestSceneRendersALitNonBlankPictureAndSavesIt) {
 }
 
 TEST_F(GlScreenshotTest, AnEmptySceneIsOneColourSoTheBlankCheckCatchesIt) {
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_EQ(CountDistinctColours(image), 1);
 }
 
@@ -130,8 +130,8 @@ TEST_F(GlScreenshotTest, OverlayPassesDrawLastWithTheFramesCameraAndViewport) {
 }
 
 TEST(ScreenshotFiles, AnEmptyImageOrAnUnwritablePathIsAnErrorNotACrash) {
-    EXPECT_FALSE(WritePng("/tmp/vm_never.png", Image{}));
-    Image one{1, 1, {10, 20, 30, 255}};
+    EXPECT_FALSE(WritePng("/tmp/vm_never.png", PixelImage{}));
+    PixelImage one{1, 1, {10, 20, 30, 255}};
     EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", one));
 }
 
