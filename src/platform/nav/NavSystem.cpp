@@ -16,7 +16,7 @@ namespace {
 
 NavSystem* gCurrent = nullptr;
 
-constexpr float kMaxAgentRadius = 2.0f;
+constexpr float kMaxAgentRadius = 1.0f;
 constexpr float kPlacementRadius = 3.0f;  // how far off the mesh an agent or target may be
 constexpr float kArriveEpsilon = 0.05f;
 constexpr float kTeleportDistance = 1e-3f;
@@ -33,7 +33,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, float speed) {
     p.height = std::max(agent.height, 0.01f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(speed, 0.0f);
-    p.collisionQueryRange = p.radius * 8.0f;
+    p.collisionQueryRange = p.radius * 5.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 1.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -132,33 +132,37 @@ void NavSystem::RemoveFromCrowd(NavMeshAgent& agent) {
 
 bool NavSystem::RequestDestination(NavMeshAgent& agent, const Vec3& destination) {
     if (!crowd_ || agent.crowdIndex_ < 0) return false;
-    const float extents[3] = {kPlacementRadius, 2.0f, kPlacementRadius};
-    const float p[3] = {destination.x, 0.0f, destination.z};
-    dtPolyRef ref = 0;
-    float target[3];
-    const dtQueryFilter* filter = crowd_->getFilter(0);
-    mesh_->query().findNearestPoly(p, extents, filter, &ref, target);
-    if (!ref) return false;
-
     dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    const float p[3] = {destination.x, 0.0f, destination.z};
     const bool had = agent.hasDestination_;
-    agent.hasDestination_ = true;
-    agent.destination_ = destination;
+    const float stop = std::max(agent.stoppingDistance, kArriveEpsilon);
     // Arrived and the destination is still within reach: stay put (a chased target that
     // shuffles about inside the attack distance).
-    if (had && agent.arrived_ &&
-        FlatDistance(ag->npos, target) <= std::max(agent.stoppingDistance, kArriveEpsilon))
+    if (had && agent.arrived_ && FlatDistance(ag->npos, p) <= stop) {
+        agent.destination_ = destination;
         return true;
-    agent.arrived_ = false;
-    if (had && ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
-        FlatDistance(ag->targetPos, target) < kRetargetSlide) {
-        // Chasing: slide the end of the current path instead of planning a new one.
-        if (ag->corridor.moveTargetPosition(target, &mesh_->query(), filter)) {
-            dtVcopy(ag->targetPos, ag->corridor.getTarget());
-            ag->targetRef = ag->corridor.getLastPoly();
-            return true;
-        }
     }
+    // Chasing: slide the end of the current path instead of planning a new one.
+    if (had && !agent.arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
+        FlatDistance(ag->targetPos, p) < kRetargetSlide &&
+        ag->corridor.moveTargetPosition(p, &mesh_->query(), filter)) {
+        dtVcopy(ag->targetPos, ag->corridor.getTarget());
+        ag->targetRef = ag->corridor.getLastPoly();
+        agent.destination_ = destination;
+        return true;
+    }
+    // Most destinations are on the mesh: look close by first.
+    dtPolyRef ref = 0;
+    float target[3];
+    const float nearExtents[3] = {0.5f, 1.0f, 0.5f};
+    const float farExtents[3] = {kPlacementRadius, 2.0f, kPlacementRadius};
+    mesh_->query().findNearestPoly(p, nearExtents, filter, &ref, target);
+    if (!ref) mesh_->query().findNearestPoly(p, farExtents, filter, &ref, target);
+    if (!ref) return false;
+    agent.hasDestination_ = true;
+    agent.arrived_ = false;
+    agent.destination_ = destination;
     return crowd_->requestMoveTarget(agent.crowdIndex_, ref, target);
 }
 

@@ -130,8 +130,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (c.body_ && c.kind_ != kind) RemoveBody(c);
 
     const ShapePose pose = ShapePoseOf(object);
+    // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
+    // must not rebuild its fixture every step.
+    const Vec3 scaleKey = glm::round(pose.scale * 1e4f) * 1e-4f;
     const Collider::ShapeKey key{c.shapeKind(), c.isTrigger, c.ShapeParams(),
-                                 Vec2(c.center.x, c.center.z), pose.scale};
+                                 Vec2(c.center.x, c.center.z), scaleKey};
     if (!c.body_) {
         b2BodyDef def;
         def.type = kind == BodyKind::Static      ? b2_staticBody
@@ -202,16 +205,21 @@ void PhysicsWorld::OnPhysicsStep(float stepSeconds) {
     }
     if (anyDynamic) {
         world_->Step(stepSeconds, 8, 3);
-        for (Collider* c : moving_) {
-            if (c->kind_ != BodyKind::Dynamic) continue;
-            const b2Vec2 p = c->body_->GetPosition();
-            const b2Vec2 v = c->body_->GetLinearVelocity();
-            GameObject& o = c->gameObject();
-            o.SetPosition(Vec3(p.x, o.position().y, p.y));
-            c->syncedPose_.x = p.x;
-            c->syncedPose_.y = p.y;
-            c->rigidbody_->velocity_ = Vec3(v.x, 0.0f, v.y);
-        }
+    } else {
+        // Nothing to simulate, but the broad phase's buffer of moved proxies must still be
+        // drained (a Step does that), or it grows with every kinematic move. The world is
+        // ours and not const; the accessor merely is.
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    }
+    for (Collider* c : moving_) {
+        if (c->kind_ != BodyKind::Dynamic) continue;
+        const b2Vec2 p = c->body_->GetPosition();
+        const b2Vec2 v = c->body_->GetLinearVelocity();
+        GameObject& o = c->gameObject();
+        o.SetPosition(Vec3(p.x, o.position().y, p.y));
+        c->syncedPose_.x = p.x;
+        c->syncedPose_.y = p.y;
+        c->rigidbody_->velocity_ = Vec3(v.x, 0.0f, v.y);
     }
 
     scratch_.clear();
