@@ -13,6 +13,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -92,6 +94,9 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     Engine& engine = *game->engine_;
     // Systems run in this order within each phase of the frame.
     engine.AddSystem<InputSystem>();
+    // Agents move before the physics step reports what their moves changed in overlap.
+    engine.AddSystem<NavSystem>();
+    engine.AddSystem<PhysicsWorld>();
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<EffectsSystem>();

@@ -44,7 +44,9 @@ void Engine::Frame(double realDeltaSeconds) {
     scene_->RunPendingStarts();
     for (auto& s : systems_) s->OnInput();
 
-    physicsAccumulator_ += double(time_.deltaTime);
+    // Accumulate in double from the real step: summing the float frame time drifts, and a
+    // frame as long as the physics step would now and then run no step.
+    physicsAccumulator_ += real * double(time_.timeScale);
     int steps = 0;
     while (physicsAccumulator_ + 1e-9 >= time_.fixedStep && time_.fixedStep > 0.0) {
         if (steps == options_.maxPhysicsStepsPerFrame) {

@@ -242,3 +242,24 @@ TEST_F(EngineTest, FindObjectsOfTypeSkipsObjectsQueuedForDestruction) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(EngineFrames, AFrameAsLongAsThePhysicsStepRunsExactlyOneStepEveryTime) {
+    Engine engine;
+    int steps = 0;
+    struct Counter : Component {
+        int* n = nullptr;
+        void FixedUpdate() override { ++*n; }
+    };
+    engine.scene().CreateObject("o")->AddComponent<Counter>().n = &steps;
+    engine.Frame(0.0);
+    for (int i = 1; i <= 1000; ++i) {
+        engine.Frame(0.02);
+        ASSERT_EQ(steps, i) << "frame " << i;
+    }
+}
+
+}  // namespace
+}  // namespace vm
