@@ -1,5 +1,7 @@
 #include "app/AppInput.h"
 
+#include "platform/ui/UiEventSystem.h"
+
 #include <SDL_keycode.h>
 
 namespace vm {
@@ -21,6 +23,10 @@ Vec2 AppInput::Move() const {
 }
 
 void AppInput::PointerDown(int64_t pointerId, float x, float y) {
+    if (ui) {
+        ui->PointerDown(int(pointerId), {x, y});
+        if (ui->IsPressOnUi(int(pointerId))) return;
+    }
     if (dragging_) return;  // one pointer steers; others are ignored
     dragging_ = true;
     dragPointer_ = pointerId;
@@ -28,10 +34,12 @@ void AppInput::PointerDown(int64_t pointerId, float x, float y) {
 }
 
 void AppInput::PointerMove(int64_t pointerId, float x, float y) {
+    if (ui) ui->PointerMove(int(pointerId), {x, y});
     if (dragging_ && pointerId == dragPointer_) dragNow_ = {x, y};
 }
 
-void AppInput::PointerUp(int64_t pointerId, float, float) {
+void AppInput::PointerUp(int64_t pointerId, float x, float y) {
+    if (ui) ui->PointerUp(int(pointerId), {x, y});
     if (pointerId == dragPointer_) dragging_ = false;
 }
 

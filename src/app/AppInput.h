@@ -8,6 +8,10 @@
 #include <set>
 
 namespace vm {
+class UiEventSystem;
+}
+
+namespace vm {
 
 class AppInput : public IInputSink {
   public:
@@ -21,6 +25,9 @@ class AppInput : public IInputSink {
     void KeyDown(int32_t keycode) override;
     void KeyUp(int32_t keycode) override;
     void Stick(float x, float y) override { stick_ = {x, y}; }
+
+    // Pointer events go to the UI first; a press that lands on the UI does not steer.
+    UiEventSystem* ui = nullptr;
 
   private:
     std::set<int32_t> keys_;

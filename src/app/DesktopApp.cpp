@@ -3,6 +3,8 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "app/ShowcaseWindow.h"
+#include "app/UiOverlay.h"
 #include "core/Game.h"
 #include "core/GameSummary.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TestScene.h"
+#include "platform/ui/UiEventSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +129,13 @@ int RunApp(const AppOptions& options) {
         showcase.emplace(engine.scene());
         render.SetCameraSource(&showcase->camera());
         render.AddEffectsFeed(*showcase);
+        BuildShowcaseWindow(engine.scene());
+    }
+    UiEventSystem& ui = engine.AddSystem<UiEventSystem>(engine.scene());
+    std::optional<UiOverlay> overlay;
+    if (window) {
+        overlay.emplace(engine.scene());
+        render.AddOverlayPass(*overlay);
     }
 
     int frames = options.frames;
@@ -135,6 +145,7 @@ int RunApp(const AppOptions& options) {
     const bool fixedStep = !window || !options.screenshot.empty();
 
     AppInput input;
+    input.ui = &ui;
     int frame = 0;
     bool ok = true;
     auto last = Clock::now();
@@ -145,7 +156,11 @@ int RunApp(const AppOptions& options) {
         const auto now = Clock::now();
         const double dt = fixedStep ? 1.0 / 60.0 : std::min(0.25, Seconds(now - last));
         last = now;
-        if (window) render.SetViewport(window->DrawableViewport());
+        if (window) {
+            const Viewport vp = window->DrawableViewport();
+            render.SetViewport(vp);
+            ui.SetViewport({float(vp.width), float(vp.height)});
+        }
         if (showcase) showcase->Update(float(dt), input.Move());
         engine.Frame(dt);
         ++frame;

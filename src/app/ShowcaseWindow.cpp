@@ -1,0 +1,83 @@
+#include "app/ShowcaseWindow.h"
+
+#include "core/FloatExtension.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace vm {
+namespace {
+
+GameObject* MakeRect(Scene& scene, GameObject* parent, const char* name, Vec2 center, Vec2 size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->AddComponent<RectTransform>().SetPointAnchored({0, 0}, size, center);
+    return o;
+}
+
+Text& Label(Scene& scene, GameObject* parent, const std::string& text, Vec2 c, Vec2 size,
+            float fontSize) {
+    auto& t = MakeRect(scene, parent, "Label", c, size)->AddComponent<Text>();
+    t.text = text;
+    t.settings.fontSize = fontSize;
+    return t;
+}
+
+}  // namespace
+
+void BuildShowcaseWindow(Scene& scene) {
+    GameObject* canvas = scene.CreateObject("ShowcaseCanvas");
+    canvas->AddComponent<Canvas>().sortingOrder = 10;
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<GraphicRaycaster>();
+
+    // Anchored to the bottom of the 1080x1920 reference screen.
+    GameObject* panelObject = MakeRect(scene, canvas, "Panel", {540, 230}, {1000, 400});
+    auto& panel = panelObject->AddComponent<Image>();
+    panel.sprite = "Panel";
+    panel.type = ImageType::Sliced;
+
+    Label(scene, panelObject, "<b>Vaultmire</b>", {500, 340}, {900, 80}, 60).color =
+        Rgb(0x4a2e1f);
+    Label(scene, panelObject,
+          "Clear the room: <color=#c98e17>+25</color> <sprite=\"Gold\" index=0>  "
+          "<color=red>1</color> <sprite=\"GoldKey\" index=0>  3 <sprite=\"Gem\" index=0>",
+          {500, 250}, {900, 70}, 40)
+        .color = Rgb(0x3b2a22);
+
+    auto gold = std::make_shared<float>(1200.0f);
+    Text& counter = Label(scene, panelObject, "", {500, 170}, {900, 60}, 40);
+    counter.color = Rgb(0x3b2a22);
+    auto refresh = [&counter, gold] {
+        counter.text = "Wallet: " + FloatExtension::FormatForMainPanel(*gold) +
+                       " <sprite=\"Gold\" index=0>";
+    };
+    refresh();
+
+    const struct {
+        const char* sprite;
+        const char* caption;
+        float delta;
+        float x;
+    } buttons[] = {{"ButtonGreen", "Collect", 250.0f, 280.0f}, {"ButtonRed", "Spend", -100.0f, 720.0f}};
+    for (const auto& b : buttons) {
+        GameObject* o = MakeRect(scene, panelObject, b.caption, {b.x, 70}, {300, 100});
+        auto& image = o->AddComponent<Image>();
+        image.sprite = b.sprite;
+        image.type = ImageType::Sliced;
+        auto& button = o->AddComponent<Button>();
+        const float delta = b.delta;
+        button.onClick.AddListener([gold, delta, refresh] {
+            *gold = std::max(0.0f, *gold + delta);
+            refresh();
+        });
+        Label(scene, o, b.caption, {150, 50}, {280, 90}, 44).settings.bold = true;
+    }
+}
+
+}  // namespace vm
