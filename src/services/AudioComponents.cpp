@@ -7,10 +7,10 @@
 namespace vm {
 
 void RegisterAudioComponents(ComponentRegistry& registry) {
-    registry.Register<AudioManager>(
-        "AudioManager", ParamLoader<AudioManager>([](AudioManager& m, ParamReader& p) {
-            p.ReadOptional("sounds", m.sounds);
-        }));
+    registry.Register<AudioManager>("AudioManager",
+                                    ParamLoader<AudioManager>([](AudioManager& m, ParamReader& p) {
+                                        p.ReadOptional("sounds", m.sounds);
+                                    }));
     registry.Register<VibrationManager>("VibrationManager");
 }
 

@@ -41,10 +41,9 @@ void AudioManager::BuildSources() {
     for (AudioType type : EnumNames<AudioType>::values) {
         const SoundEntry* entry = bank.value()->Find(EnumName(type));
         if (!entry) continue;
-        auto source =
-            std::make_shared<AudioSource>(device, entry->clip, audioMixer,
-                                          audioMixer->FindGroup(entry->group), entry->volume,
-                                          entry->loop);
+        auto source = std::make_shared<AudioSource>(device, entry->clip, audioMixer,
+                                                    audioMixer->FindGroup(entry->group),
+                                                    entry->volume, entry->loop);
         source->playOnAwake = entry->playOnAwake;
         audioDic.insert_or_assign(type, std::move(source));
     }

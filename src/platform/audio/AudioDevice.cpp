@@ -33,8 +33,7 @@ AudioBackend AudioDevice::Reopen(const AudioDeviceOptions& options) {
         const char* current = SDL_GetCurrentAudioDriver();
         const bool dummy = current && std::string_view(current) == "dummy";
         backend_ = dummy ? AudioBackend::Dummy : AudioBackend::Device;
-    } else if (options.fallbackToDummy && options.driver != "dummy" &&
-               TryOpen("dummy", options)) {
+    } else if (options.fallbackToDummy && options.driver != "dummy" && TryOpen("dummy", options)) {
         backend_ = AudioBackend::Dummy;
         Log::Warning("no sound device: audio runs on the silent dummy output");
     } else {

@@ -124,8 +124,7 @@ void ReadBank(ContentReader& r, BankDef& bank, const std::vector<std::string>& k
 
 }  // namespace
 
-Result<SoundBank> SoundBank::Load(std::string_view path,
-                                  const std::vector<std::string>& knownNames,
+Result<SoundBank> SoundBank::Load(std::string_view path, const std::vector<std::string>& knownNames,
                                   const ContentRoot& root) {
     auto file = ContentFile::Load(path, root);
     if (!file) return Result<SoundBank>::Fail(file.errors());
@@ -149,9 +148,9 @@ Result<SoundBank> SoundBank::Load(std::string_view path,
             std::make_shared<AudioClip>(sound.entry.name, def.sampleRate, ToPcm16(samples));
         bank.sounds.push_back(std::move(sound.entry));
     }
-    bank.renderMilliseconds = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - started)
-                                  .count();
+    bank.renderMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     return Result<SoundBank>::Ok(std::move(bank));
 }
 

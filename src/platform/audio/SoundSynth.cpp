@@ -50,8 +50,8 @@ float MidiToHz(float note) {
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-void RenderLayer(const SynthLayer& l, int sampleRate, std::vector<float>& out,
-                 std::size_t offset, bool wrap) {
+void RenderLayer(const SynthLayer& l, int sampleRate, std::vector<float>& out, std::size_t offset,
+                 bool wrap) {
     const auto count = std::size_t(std::max(l.duration, 0.0f) * float(sampleRate));
     if (count == 0) return;
     if (!wrap && out.size() < offset + count) out.resize(offset + count, 0.0f);
@@ -82,11 +82,21 @@ void RenderLayer(const SynthLayer& l, int sampleRate, std::vector<float>& out,
         const auto p = float(phase);
         float x = 0.0f;
         switch (l.wave) {
-            case Waveform::Sine: x = std::sin(kTwoPi * p); break;
-            case Waveform::Square: x = p < l.duty ? 1.0f : -1.0f; break;
-            case Waveform::Saw: x = 2.0f * p - 1.0f; break;
-            case Waveform::Triangle: x = 4.0f * std::abs(p - 0.5f) - 1.0f; break;
-            case Waveform::Noise: x = held; break;
+            case Waveform::Sine:
+                x = std::sin(kTwoPi * p);
+                break;
+            case Waveform::Square:
+                x = p < l.duty ? 1.0f : -1.0f;
+                break;
+            case Waveform::Saw:
+                x = 2.0f * p - 1.0f;
+                break;
+            case Waveform::Triangle:
+                x = 4.0f * std::abs(p - 0.5f) - 1.0f;
+                break;
+            case Waveform::Noise:
+                x = held;
+                break;
         }
         phase += double(f) * dt;
         if (phase >= 1.0) {
@@ -149,7 +159,9 @@ std::vector<float> RenderMusic(const MusicPatch& patch, int sampleRate) {
                     std::size_t((double(bar) * barSeconds + step * stepSeconds) * sampleRate);
                 std::vector<int> pitches;
                 switch (voice.play) {
-                    case VoicePattern::Chord: pitches = chord; break;
+                    case VoicePattern::Chord:
+                        pitches = chord;
+                        break;
                     case VoicePattern::Root:
                         if (!chord.empty()) pitches = {chord.front()};
                         break;
@@ -157,7 +169,9 @@ std::vector<float> RenderMusic(const MusicPatch& patch, int sampleRate) {
                         if (!chord.empty())
                             pitches = {chord[ArpeggioIndex(chord.size(), std::size_t(step))]};
                         break;
-                    case VoicePattern::Pulse: RenderLayer(note, sampleRate, out, offset, true); break;
+                    case VoicePattern::Pulse:
+                        RenderLayer(note, sampleRate, out, offset, true);
+                        break;
                 }
                 const float sweep = voice.sound.frequencyEnd > 0 && voice.sound.frequency > 0
                                         ? voice.sound.frequencyEnd / voice.sound.frequency

@@ -81,8 +81,8 @@ TEST_F(AudioDeviceTest, MixerParametersInDecibelsScaleTheirGroupOnly) {
         float db;
         float gain;
     };
-    for (Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-80.0f, 0.0f},
-                   Case{-200.0f, 0.0f}}) {
+    for (Case c :
+         {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-80.0f, 0.0f}, Case{-200.0f, 0.0f}}) {
         ASSERT_TRUE(mixer->SetFloat("Sound", c.db));
         EXPECT_NEAR(device.ChannelGain(effect.channel()), 0.5f * c.gain, 1e-3) << c.db;
         EXPECT_FLOAT_EQ(device.ChannelGain(music.channel()), 1.0f);

@@ -56,10 +56,10 @@ TEST(SoundSynth, TheEnvelopeRisesDecaysToSustainAndReleasesToSilence) {
     l.release = 0.2f;
     l.gain = 1.0f;
     auto s = RenderSound({{l}}, kRate);
-    EXPECT_LT(Peak(s, 0, kRate / 100), 0.15f);               // starts near silence
+    EXPECT_LT(Peak(s, 0, kRate / 100), 0.15f);                            // starts near silence
     EXPECT_NEAR(Peak(s, kRate / 10 - 50, kRate / 10 + 50), 1.0f, 0.02f);  // attack peak
     EXPECT_NEAR(Peak(s, kRate / 2 - 50, kRate / 2 + 50), 0.5f, 0.02f);    // sustain
-    EXPECT_LT(Peak(s, kRate - 50, kRate), 0.02f);             // released
+    EXPECT_LT(Peak(s, kRate - 50, kRate), 0.02f);                         // released
 }
 
 TEST(SoundSynth, LayersStartAtTheirOffsetsAndTheSoundLastsUntilTheLatestEnds) {

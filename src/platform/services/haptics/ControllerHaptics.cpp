@@ -13,11 +13,16 @@ ControllerHaptics::~ControllerHaptics() {
 
 ControllerHaptics::Rumble ControllerHaptics::RumbleOf(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::Light: return {0x2000, 0x5000, 20};
-        case HapticPreset::Medium: return {0x6000, 0x8000, 40};
-        case HapticPreset::Heavy: return {0xC000, 0xFFFF, 80};
-        case HapticPreset::Selection: return {0x0000, 0x3000, 10};
-        case HapticPreset::Success: return {0x8000, 0xC000, 60};
+        case HapticPreset::Light:
+            return {0x2000, 0x5000, 20};
+        case HapticPreset::Medium:
+            return {0x6000, 0x8000, 40};
+        case HapticPreset::Heavy:
+            return {0xC000, 0xFFFF, 80};
+        case HapticPreset::Selection:
+            return {0x0000, 0x3000, 10};
+        case HapticPreset::Success:
+            return {0x8000, 0xC000, 60};
     }
     return {0, 0, 0};
 }
