@@ -1,12 +1,14 @@
 #pragma once
-// The game's sounds, one source each.
+// The game's sound kinds. The names are also the names of the sounds in content/audio.
+
+#include "platform/content/EnumNames.h"
 
 #include <cstdint>
 
 namespace vm {
 
-enum class AudioType : int32_t {
-    BgMusic = 0,
+enum class AudioType : std::int32_t {
+    BgMusic = 0,  // started by its own source (looping music), never asked for by game code
     Button = 1,
     Coin = 2,
     DeathEnemy = 3,
@@ -31,5 +33,9 @@ enum class AudioType : int32_t {
     Earthquake = 22,
     Berserk = 23,
 };
+VM_ENUM_NAMES(AudioType, BgMusic, Button, Coin, DeathEnemy, DeathPlayer, EnemyAgr, DoorOpen,
+              EnemyHit, GalHit, Lose, Chest, ChangeRoom, ShopBuy, TrapHammer, TrapOneSaw,
+              TrapRotatingSaws, TrapSpikes, Victory, ShamanBullet, BossAttack_1, BossAttack_2,
+              Splash, Earthquake, Berserk);
 
 }  // namespace vm
