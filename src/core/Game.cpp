@@ -16,6 +16,7 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenSystem.h"
+#include "services/AudioComponents.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -64,6 +65,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     auto& registry = ComponentRegistry::Global();
     RegisterAnimationComponents(registry);
     RegisterEffectsComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterGameComponents();
 
     // Content first: a broken file stops the boot with a message naming it.

@@ -2,6 +2,8 @@
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "progression/QuestManager.h"
+#include "services/AudioManager.h"
+#include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
 
 namespace vm {
@@ -13,6 +15,8 @@ void BuildMainScene(Scene& scene) {
     scene.CreateObject("GameDataCenter", managers)->AddComponent<GameDataCenter>();
     scene.CreateObject("ManagerDung", managers)->AddComponent<ManagerDung>();
     scene.CreateObject("QuestManager", managers)->AddComponent<QuestManager>();
+    scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
+    scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
     BuildWindowLayout(scene);
 }
 
