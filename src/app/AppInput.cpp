@@ -1,10 +1,33 @@
 #include "app/AppInput.h"
 
+#include "platform/input/InputSystem.h"
 #include "platform/ui/UiEventSystem.h"
 
 #include <SDL_keycode.h>
 
 namespace vm {
+namespace {
+
+// SDL's key codes in the input layer's terms; keys the game never reads map to Unknown.
+Key ToKey(int32_t code) {
+    if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Unknown;
+    }
+}
+
+}  // namespace
 
 Vec2 AppInput::Move() const {
     Vec2 m = stick_;
@@ -23,6 +46,7 @@ Vec2 AppInput::Move() const {
 }
 
 void AppInput::PointerDown(int64_t pointerId, float x, float y) {
+    if (auto* input = InputSystem::Current()) input->FeedPointerDown(pointerId, {x, y});
     if (ui) {
         ui->PointerDown(int(pointerId), {x, y});
         if (ui->IsPressOnUi(int(pointerId))) return;
@@ -34,11 +58,13 @@ void AppInput::PointerDown(int64_t pointerId, float x, float y) {
 }
 
 void AppInput::PointerMove(int64_t pointerId, float x, float y) {
+    if (auto* input = InputSystem::Current()) input->FeedPointerMove(pointerId, {x, y});
     if (ui) ui->PointerMove(int(pointerId), {x, y});
     if (dragging_ && pointerId == dragPointer_) dragNow_ = {x, y};
 }
 
 void AppInput::PointerUp(int64_t pointerId, float x, float y) {
+    if (auto* input = InputSystem::Current()) input->FeedPointerUp(pointerId, {x, y});
     if (ui) ui->PointerUp(int(pointerId), {x, y});
     if (pointerId == dragPointer_) dragging_ = false;
 }
@@ -46,10 +72,12 @@ void AppInput::PointerUp(int64_t pointerId, float x, float y) {
 void AppInput::KeyDown(int32_t keycode) {
     if (keycode == SDLK_ESCAPE) quit_ = true;
     keys_.insert(keycode);
+    if (auto* input = InputSystem::Current()) input->FeedKeyDown(ToKey(keycode));
 }
 
 void AppInput::KeyUp(int32_t keycode) {
     keys_.erase(keycode);
+    if (auto* input = InputSystem::Current()) input->FeedKeyUp(ToKey(keycode));
 }
 
 }  // namespace vm

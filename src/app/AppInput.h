@@ -1,5 +1,6 @@
 #pragma once
-// AppInput: the app's stand-in for the input system until it lands: arrow keys, WASD, a
+// AppInput: forwards the window's pointer and key events to the input layer and the UI; for
+// the sandbox it also steers the showcase hero: arrow keys, WASD, a
 // controller's left stick or a mouse/finger drag steer the sandbox hero; Escape quits.
 
 #include "platform/engine/Math.h"
