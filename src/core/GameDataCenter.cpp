@@ -1,5 +1,7 @@
 #include "core/GameDataCenter.h"
 
+#include "ui/UIConfig.h"
+
 #include "platform/engine/Log.h"
 
 #include <string>
@@ -47,6 +49,7 @@ bool GameDataCenter::LoadMissingAssets() {
 
 void GameDataCenter::Awake() {
     if (!LoadMissingAssets()) return;
+    if (!uIConfig) uIConfig = std::make_shared<UIConfig>(UIConfig::Default());
     // 1. The coin pool, on the coin template, with no copies made in advance.
     poolCollectable = Pool<Collectable>(resourceData->collectable);
     // 2. The wallet: whatever the asset held is replaced by one new resource per kind.

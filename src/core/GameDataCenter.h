@@ -24,7 +24,7 @@
 
 namespace vm {
 
-class UIConfig;     // TODO(UIConfig): the interface asset (window sprites, titles, colours).
+struct UIConfig;    // the interface asset (window sprites, titles, colours), ui/UIConfig.h
 class BonusConfig;  // TODO(BonusConfig): the timed bonuses asset.
 class EnemyData;    // TODO(EnemyData): per enemy kind, its template and multipliers.
 
@@ -49,7 +49,7 @@ class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter
 
     std::shared_ptr<ResourceData> resourceData;
     std::shared_ptr<StatsConfig> statsConfig;
-    std::shared_ptr<UIConfig> uIConfig;  // TODO(UIConfig): set once the interface asset exists
+    std::shared_ptr<UIConfig> uIConfig;  // the game's defaults unless set before creation
     Pool<Collectable> poolCollectable;
     std::shared_ptr<BonusConfig> bonusConfig;  // TODO(BonusConfig)
     std::shared_ptr<EnemyData> enemyData;      // TODO(EnemyData)

@@ -1,5 +1,7 @@
 #include "dungeon/ManagerDung.h"
 
+#include "platform/input/InputSystem.h"
+
 #include "core/GameDataCenter.h"
 #include "dungeon/LevelCatalogue.h"
 #include "platform/engine/Log.h"
@@ -51,7 +53,7 @@ void ManagerDung::Start() {
 
 void ManagerDung::Update() {
     WorkTimer();
-    // TODO(InputSystem): when the key Z goes down this frame, call OnDeveloperKey().
+    if (Input::GetKeyDown(Key::Z)) OnDeveloperKey();
 }
 
 int ManagerDung::GetCurrentLvl() const {
