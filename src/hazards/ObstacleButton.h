@@ -17,7 +17,7 @@ class ObstacleButton : public Component {
         // TODO(ObstacleButton): sink badBtn, raise goodBtn (see the traps' button).
     }
 
-    Event<> OnPressBtn;                  // the button was pressed; the room completes
+    Event<> OnPressBtn;                    // the button was pressed; the room completes
     std::vector<Ref<Obstacle>> obstacles;  // the traps it stops
     bool isComplete = false;
 };
