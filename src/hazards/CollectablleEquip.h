@@ -9,9 +9,9 @@ namespace vm {
 class CollectablleEquip : public Component {
   public:
     virtual void Init(ItemInventoryType type) {
-        itemType = type;  // TODO(CollectablleEquip): show the item's model.
+        itemInventoryType = type;  // TODO(CollectablleEquip): show the item's model.
     }
-    ItemInventoryType itemType = ItemInventoryType::Sword;
+    ItemInventoryType itemInventoryType = ItemInventoryType::Sword;
 };
 
 }  // namespace vm
