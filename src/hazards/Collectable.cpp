@@ -2,12 +2,25 @@
 
 namespace vm {
 
-void Collectable::OnGet() {
-    // TODO(Collectable): reset the pickup for a new flight (model of its resource, levitation).
+// TODO(Collectable): the jump, the magnet, the flight and the payout.
+void Collectable::Init(const Vec3&, ResourceType type, float amount) {
+    resourceType = type;
+    value = amount;
 }
-
+void Collectable::OnActiveCoin() {
+    isActive = true;
+}
+void Collectable::OnGet() {
+    isActive = false;
+    isReclaimed = false;
+}
 void Collectable::OnReclaim() {
-    // TODO(Collectable): stop its tweens and deactivate its object.
+    isReclaimed = true;
+}
+void Collectable::Update() {}
+void Collectable::Collect() {}
+std::string Collectable::PickupText(ResourceType, float) {
+    return {};
 }
 
 }  // namespace vm
