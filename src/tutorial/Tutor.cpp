@@ -7,4 +7,20 @@ void Tutor::SendStepTutor(int /*value*/) {
     // log "Steptutor{value} Complete" and send "Tutor_Steps" with "Step_Tutor" = value.
 }
 
+void Tutor::OnPart_4() {
+    // TODO(Tutor): once ("TrapTutorPart"), on level 9: show arrowTrap, cameraTrap for 2 s.
+}
+
+void Tutor::OnPartSkill() {
+    // TODO(Tutor): once ("SkillTutor"): freeze the fight and start the skill lesson.
+}
+
+void Tutor::ShowRoomKey() {
+    // TODO(Tutor): on level 14 only: cameraKey for 2 s with movement off.
+}
+
+void Tutor::OnPart_Fontain(Fantain* /*fontain*/) {
+    // TODO(Tutor): once ("First_Fontain"): point the fountain camera at it for 1.5 s.
+}
+
 }  // namespace vm

@@ -6,11 +6,21 @@
 
 namespace vm {
 
+class Fantain;
+
 class Tutor : public Component, public KeepLastInstance<Tutor> {
   public:
     void Awake() override { RegisterInstance(this); }
 
     void SendStepTutor(int value);
+    // The hero entered level 9's trap room.
+    void OnPart_4();
+    // The hero (or anything) entered level 2's third room.
+    void OnPartSkill();
+    // Level 14: fly the camera to the gold key.
+    void ShowRoomKey();
+    // A room with a fountain was completed while the hero was below half health.
+    void OnPart_Fontain(Fantain* fontain);
 };
 
 }  // namespace vm
