@@ -1,9 +1,9 @@
 #pragma once
-// ManagerDung: the one owner of levels and runs. This file holds its catalogue side: the 30
-// levels, the persisted highest opened level, the level being played, the two level events,
-// the run timer, the run's start values and the counters the in-run panel and the results
-// screen read. Generation, placement and completion of a level belong to the same component
-// and are completed by the dungeon code.
+// ManagerDung: the one owner of levels and runs: the 30 levels, the persisted highest opened
+// level, the level being played, the two level events, the run timer, the run's start values
+// and the counters the in-run panel and the results screen read; and the dungeon of the run:
+// its layout (two themed builders), the room graph (rooms, path, enemies, respawn room), the
+// placement of the run's pickups and the level's completion.
 //
 // Lifetime: one per main scene, alive until the game quits; the last one created is
 // ManagerDung::Instance(). Records in `dungs` are shared and live as long as the manager.
@@ -12,16 +12,22 @@
 #include "core/SingleInstance.h"
 #include "dungeon/Dung.h"
 #include "dungeon/RoomDung.h"
+#include "dungeon/SnapFlowConfig.h"
 #include "enemies/Enemy.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/TweenHandle.h"
 #include "progression/BonusType.h"
+#include "progression/ItemInventory.h"
 
 #include <string>
 #include <vector>
 
 namespace vm {
+
+class DungeonBuilder;
 
 class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
   public:
@@ -48,11 +54,28 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     void SetCurrentDung(DungPtr dung) { currentDung = std::move(dung); }
 
     // ---- level flow
+    // Lays out currentDung with its theme's builder, seed and graph (levels 6-10, 16-20 and
+    // 26-30 green, the others red); one second later InitRooms and the pickups' placement.
     void GenerateDung();
+    // The same build without the delay, for tools and tests: layout, InitRooms, placement.
+    bool GenerateDungNow();
+    // The room graph of the freshly built dungeon: rooms, set-up, links, path, enemies.
+    void InitRooms();
+    // The first SpawnRoom in `rooms`, or null.
+    RoomDung* GetSpawnRoom() const;
+    // The depth-first walk over `neigbours` in door order from `room` (path holds the spawn).
+    void FindFinish(RoomDung* room);
+    void InitEnemy(RoomDung* room);
     // Opens the in-game loading screen for a run, then lays the level out.
     void RestartDung();
+    // Destroys the dungeon the builder placed and ends the run's scope (everything the run
+    // started: rooms, pickups, projectiles, delayed calls).
     void DestroyDung();
+    // Stars, then IncreaseLvlDung.
     void CompleteLvl();
+    // 3 stars above 0.99 of the rooms cleared, 2 from 0.75, else 1; stored as the level's best.
+    int CalcStarsAfterComplete();
+    static int StarsForShare(int currentRooms, int maxRooms);
     // After a level is completed: opens the next level when the completed one was the highest
     // opened (below 30), raising OnChangeLvl; then always raises OnCompleteLvl. `currentDung`
     // stays on the completed level.
@@ -87,6 +110,30 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
 
     // Developer aid: the first enemy of the run hits for 10.
     void OnDeveloperKey();
+    // Developer aids: build level testCount+1 without setting it up; rebuild with a new seed.
+    void Test();
+    void GenerateTestDunge(int step);
+
+    // ---- pickups (one placement per dungeon, after InitRooms)
+    void SpawnBonusUnboarding();
+    void SpawnBonuses();
+    void SpawnItem();
+    // A pickup of `type` at a random spot of `room` (none when the room has no spot).
+    void SpawnBonus(RoomDung* room, BonusType type);
+    void SpawnEquip(RoomDung* room, ItemInventoryType type);
+    // The kind table of levels 1-9 (level, kind, the path index or -1 for the first
+    // SimpleRoom); false for levels without a pickup.
+    static bool UnboardingPlan(int lvl, BonusType& kind, int& pathIndex);
+    // Whether the item is equipped (its persisted equip state).
+    static bool IsEquipped(ItemInventoryType type);
+
+    // ---- the builders and graphs
+    // The builder of a level's theme: green for 6-10, 16-20, 26-30, red otherwise.
+    static bool IsGreenLevel(int lvl);
+    DungeonBuilder* BuilderFor(int lvl) const;
+    // Loads snapFlowConfig and both module sets and makes the two builders (children of the
+    // manager's object) if they are missing; false with the errors logged.
+    bool EnsureBuilders();
 
     SavableInt lvl{"OpennedLevelDung", 1};
     std::vector<DungPtr> dungs;
@@ -106,9 +153,22 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // The bonus kinds and room indexes drawn for the run's bonus pickups.
     std::vector<BonusType> tempListBonus;
     std::vector<int> tempListRooms;
+    int testCount = 0;
+
+    SnapFlowConfig snapFlowConfig;
+    Ref<DungeonBuilder> greenDungeon, redDungeon;
+    Ref<DungeonBuilder> dungeon;  // the builder of the current level
+    // Templates of the pickups ("pickups/bonus" and "pickups/equip" unless set); without one
+    // a bare object with the pickup component is placed.
+    PrefabPtr bonusTemplate, equipTemplate;
 
   private:
     void ClampStoredLvl();
+    bool BuildCurrent();
+    void SetUpAfterBuild();
+    void PlaceInRoom(RoomDung* room, GameObject* pickup);
+
+    TweenHandle setUpCall_;
 };
 
 }  // namespace vm

@@ -1,6 +1,8 @@
 #pragma once
 // The kind of a room module, set on each module of the themed module sets.
 
+#include "platform/content/EnumNames.h"
+
 #include <cstdint>
 
 namespace vm {
@@ -14,5 +16,7 @@ enum class RoomType : int32_t {
     ChestRoom = 5,      // counted by the chest counters
     TrapWithEnemy = 6,  // traps and enemies
 };
+VM_ENUM_NAMES(RoomType, SpawnRoom, FinishRoom, SimpleRoom, Corridor, TrapRoom, ChestRoom,
+              TrapWithEnemy);
 
 }  // namespace vm
