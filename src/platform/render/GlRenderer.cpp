@@ -248,7 +248,11 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // A mirrored view turns counter-clockwise faces clockwise on screen.
-    glFrontFace(glm::determinant(glm::mat3(frame.camera.view)) < 0.0f ? GL_CW : GL_CCW);
+    // A mirrored view, or a projection that looks along +z, turns the winding over; both
+    // together cancel out.
+    const float handedness = glm::determinant(glm::mat3(frame.camera.view)) *
+                             glm::determinant(glm::mat3(frame.camera.projection));
+    glFrontFace(handedness > 0.0f ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
     glUseProgram(litProgram_);
