@@ -8,6 +8,7 @@
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "player/CameraController.h"
 #include "player/Player.h"
@@ -46,6 +47,9 @@ void OrcBoss::Awake() {
     if (posSpawn.empty())
         if (GameObject* points = FindDescendant(self, "posSpawn"))
             for (GameObject* point : points->children()) posSpawn.emplace_back(point);
+    // The slam box is only measured, never touched: its colliders stay off.
+    if (GameObject* box = boundAttack.Get())
+        for (Collider* c : box->GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
     Hide(axeZone);
     Hide(axeZone_2);
     BindAnimationEvent("StartCast_1", [this] { StartCast_1(); });
