@@ -23,4 +23,8 @@ void Tutor::OnPart_Fontain(Fantain* /*fontain*/) {
     // TODO(Tutor): once ("First_Fontain"): point the fountain camera at it for 1.5 s.
 }
 
+void Tutor::HideArrowTrap() {
+    // TODO(Tutor): hide arrowTrap, the tutorial's arrow pointing at the trap room's button.
+}
+
 }  // namespace vm
