@@ -25,6 +25,7 @@ void Tutor::OnPart_Fontain(Fantain* /*fontain*/) {
 
 void Tutor::HideArrowTrap() {
     // TODO(Tutor): hide arrowTrap, the tutorial's arrow pointing at the trap room's button.
+}
 
 void Tutor::OnPart_1() {
     // TODO(Tutor): level 1's guided start; switches the hero's movement on when it is done.
