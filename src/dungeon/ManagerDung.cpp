@@ -4,8 +4,11 @@
 
 #include "core/GameDataCenter.h"
 #include "dungeon/LevelCatalogue.h"
+#include "dungeon/RunScope.h"
+#include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/Tween.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
@@ -65,8 +68,18 @@ int ManagerDung::GetMaxOpenedLvl() {
 }
 
 void ManagerDung::GenerateDung() {
-    // TODO(ManagerDung): lay out currentDung with its theme's builder, seed and graph; reset
-    // takedBonuses; one second later set the rooms up and place the run's pickups.
+    setUpCall_.Kill();
+    if (!BuildCurrent()) return;
+    // Bound to the run: a dungeon left within the second is never set up.
+    setUpCall_ =
+        Tween::DelayedCall(1.0f, [this] { SetUpAfterBuild(); }).SetOwner(RunScope::Owner());
+}
+
+bool ManagerDung::GenerateDungNow() {
+    setUpCall_.Kill();
+    if (!BuildCurrent()) return false;
+    SetUpAfterBuild();
+    return true;
 }
 
 void ManagerDung::RestartDung() {
@@ -76,13 +89,29 @@ void ManagerDung::RestartDung() {
 }
 
 void ManagerDung::DestroyDung() {
-    // TODO(ManagerDung): tell the active dungeon builder to destroy everything it built.
+    setUpCall_.Kill();
+    for (const Ref<DungeonBuilder>& b : {greenDungeon, redDungeon})
+        if (DungeonBuilder* builder = b.Get()) builder->Destroy();
+    RunScope::End();
 }
 
 void ManagerDung::CompleteLvl() {
-    // TODO(ManagerDung): score the level (stars through currentDung->SetStars), send the
-    // level's analytics, then open the next level as the last step:
+    CalcStarsAfterComplete();
     IncreaseLvlDung();
+}
+
+int ManagerDung::StarsForShare(int currentRooms, int maxRooms) {
+    // A dungeon with no counted room has nothing left undone.
+    const float x = maxRooms > 0 ? float(currentRooms) / float(maxRooms) : 1.0f;
+    if (x > 0.99f) return 3;
+    if (x >= 0.75f) return 2;
+    return 1;
+}
+
+int ManagerDung::CalcStarsAfterComplete() {
+    const int stars = StarsForShare(GetCurrentRooms(), GetMaxCountRooms());
+    if (currentDung) currentDung->SetStars(stars);
+    return stars;
 }
 
 void ManagerDung::IncreaseLvlDung() {

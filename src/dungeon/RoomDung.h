@@ -24,6 +24,7 @@ class Fantain;
 class Obstacle;
 class ObstacleButton;
 class Spawner;
+class StatisticUIItem;
 class Wall;
 
 class RoomDung : public Component {
@@ -76,8 +77,10 @@ class RoomDung : public Component {
     std::vector<Ref<Collectable>> coinsActive;
     bool isInitializated = false;
 
-    // Raised after a completion (tests and the in-run panel).
+    // Raised after a completion.
     Event<> OnComplete;
+    // The in-run panel's room counter (set by the panel); +1 per completed room.
+    static inline Ref<StatisticUIItem> roomCounter;
 
   private:
     void WakeEnemies(bool agro);

@@ -59,6 +59,7 @@ class Spawner : public Component {
 
   private:
     void TakeBounds();
+    void SpawnOne(EnemyType type, int lvl);
 };
 
 }  // namespace vm

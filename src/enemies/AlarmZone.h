@@ -17,6 +17,7 @@ class AlarmZone : public Component {
     float alpha = 0.0f;  // the sprite's alpha (the renderer reads it through the zone)
 
     // Fades in to 0.4 over 0.6 s at scale `radius` and pulses (-0.2, 0.7 s, 4 loops yoyo).
+    void Awake() override;
     void OnZone(float radius);
     // Kills both tweens; alpha 0 at once.
     void OffZone();

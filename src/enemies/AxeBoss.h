@@ -21,6 +21,7 @@ class AxeBoss : public Component {
     bool isFly = false;
     float damage = 0.0f;  // the owner's attack at the throw
 
+    void Awake() override;
     void Init(Enemy* owner);
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

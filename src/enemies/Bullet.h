@@ -13,12 +13,12 @@ namespace vm {
 class Enemy;
 class ParticleEffect;
 
-// What a projectile does when something enters its trigger; shared by arrows and axes.
-enum class ProjectileContact { Ignore, HitHero, HitWall };
-ProjectileContact ClassifyContact(const Collider& other);
-// The hero takes `damage` (with the hit sound); `hitEffect` is detached, played and destroyed
-// 0.5 s later; `projectile` is destroyed.
-void HitHeroWithProjectile(GameObject& projectile, ParticleEffect* hitEffect, float damage);
+// A flying projectile's trigger contact, shared by arrows and axes: the hero (layer 3) takes
+// the owner's attack (`damage` when the owner is gone) with the hit sound, `hitEffect` is
+// detached, played and destroyed 0.5 s later and the projectile is destroyed; a wall or the
+// floor (layer 0) destroys it; anything else is ignored. Clears `isFly` when it ends.
+void ProjectileContact(GameObject& projectile, const Collider& other, ParticleEffect* hitEffect,
+                       const Enemy* owner, float damage, bool& isFly);
 
 class Bullet : public Component {
   public:
@@ -29,6 +29,7 @@ class Bullet : public Component {
     Vec3 target{0.0f};
     float damage = 0.0f;  // the owner's attack, kept in case the owner is gone at the hit
 
+    void Awake() override;
     void Init(Enemy* owner, const Vec3& target);
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

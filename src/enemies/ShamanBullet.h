@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 
 #include <functional>
@@ -24,7 +24,7 @@ class ShamanBullet : public Component {
     static constexpr float kJumpHeight = 3.0f;
     static constexpr float kFlightTime = 0.6f;
 
-    std::shared_ptr<const AnimationCurve> moveCurve;  // ease of the flight (template)
+    Ease moveCurve = Ease::InOutSine;  // ease of the flight (template)
     Ref<ParticleEffect> explode;
     Ref<GameObject> modelBullet;
     Ref<Enemy> owner;
@@ -33,6 +33,7 @@ class ShamanBullet : public Component {
     float damage = 0.0f;  // the owner's attack at launch
     TweenHandle flight;
 
+    void Awake() override;
     void Init(Enemy* owner, const Vec3& posTarget);
     void Fly(std::function<void()> OnFinishActon);
     void Explode();

@@ -38,6 +38,7 @@ class CollectBonus : public Component {
 
     // Stores the kind and shows only its model.
     void Init(BonusType bonusType);
+    void Awake() override;
     void Update() override;
 
   private:

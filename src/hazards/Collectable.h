@@ -53,6 +53,8 @@ class Collectable : public Component, public IPoolable {
     void OnGet() override;
     void OnReclaim() override;
 
+    // Binds the models by the resource names ("Gold", "GoldKey", "Scroll", "Gem").
+    void Awake() override;
     void Update() override;
 
     // " <color=white>+V</color><sprite="Res" index=0>", V in the general short format.

@@ -20,6 +20,7 @@ class CollectablleEquip : public Component {
     bool isFollow = false;
 
     void Init(ItemInventoryType itemInventoryType);
+    void Awake() override;
     void Update() override;
 
   private:

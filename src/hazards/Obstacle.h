@@ -27,6 +27,9 @@ class Obstacle : public Component {
     virtual void InitTrigers();
 
     float GetDamage() const { return damage; }
+
+    // Binds objClose by name and, unless set, takes every DeathTrigger below the trap.
+    void Awake() override;
     bool isStopped() const { return stopped_; }
 
   protected:

@@ -24,6 +24,7 @@ class ObstacleButton : public Component {
 
     // Called by the room when it is completed.
     void ChangeBtn();
+    void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

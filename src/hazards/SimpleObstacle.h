@@ -18,6 +18,7 @@ class SimpleObstacle : public Obstacle {
     Ref<Animator> animator;                // taken from its own object at Start
     bool isReverse = false;                // plays the animation backwards
 
+    void Awake() override;
     void Start() override;
     void StopWork() override;
 };

@@ -16,6 +16,7 @@ class Spikes : public Obstacle {
     TweenHandle move;             // the running thrust or return
     TweenHandle work;             // the start delay, then the repeating cycle
 
+    void Awake() override;
     void Start() override;
     void StopWork() override;
     void OnDestroy() override;

@@ -23,6 +23,10 @@ void Tutor::OnPart_Fontain(Fantain* /*fontain*/) {
     // TODO(Tutor): once ("First_Fontain"): point the fountain camera at it for 1.5 s.
 }
 
+void Tutor::HideArrowTrap() {
+    // TODO(Tutor): hide arrowTrap, the tutorial's arrow pointing at the trap room's button.
+}
+
 void Tutor::OnPart_1() {
     // TODO(Tutor): level 1's guided start; switches the hero's movement on when it is done.
 }

@@ -1,0 +1,75 @@
+#include "dungeon/DoorWithKey.h"
+
+#include "core/GameDataCenter.h"
+#include "dungeon/Door.h"
+#include "dungeon/DungeonLinks.h"
+#include "dungeon/ManagerDung.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
+#include "tutorial/Tutor.h"
+
+namespace vm {
+namespace {
+int CurrentLvl() {
+    ManagerDung* m = ManagerDung::Instance();
+    return m ? m->GetCurrentLvl() : 0;
+}
+}  // namespace
+
+void DoorWithKey::Init(Door* d) {
+    door = d;
+    GameDataCenter* data = GameDataCenter::Instance();
+    if (data && data->resourceData)
+        if (const std::string* icon = data->resourceData->icons.Find(resourceType)) iconKey = *icon;
+}
+
+void DoorWithKey::OnTriggerEnter(Collider& other) {
+    if (!DungeonLinks::IsHero(other) || isComplete) return;
+    GameDataCenter* data = GameDataCenter::Instance();
+    Resource* keys =
+        data && data->resourceData ? &data->resourceData->GetResource(resourceType) : nullptr;
+    if (keys && keys->GetAmount() >= 1.0f) {
+        isComplete = true;
+        if (isShow) HideKey();
+        if (Door* d = door.Get()) d->OpenDoorWichKey();
+        keys->RemoveRes(1.0f);
+        if (CurrentLvl() == 14)
+            if (Tutor* t = Tutor::Instance()) t->SendStepTutor(7);
+        return;
+    }
+    ShowKey();
+    if (CurrentLvl() == 14)
+        if (Tutor* t = Tutor::Instance()) t->ShowRoomKey();
+}
+
+void DoorWithKey::OnTriggerExit(Collider& other) {
+    if (DungeonLinks::IsHero(other) && isShow) HideKey();
+}
+
+void DoorWithKey::ShowKey() {
+    isShow = true;
+    if (GameObject* c = canvas.Get()) c->SetActive(true);
+    canvasAlpha = 0.0f;
+    fade_ = Tween::Value(0.0f, 1.0f, 0.5f, [this](float a) { canvasAlpha = a; }).SetOwner(this);
+}
+
+void DoorWithKey::HideKey() {
+    isShow = false;
+    fade_.Kill();
+    fade_ = Tween::Value(canvasAlpha, 0.0f, 0.2f, [this](float a) { canvasAlpha = a; })
+                .SetOwner(this)
+                .OnComplete([this] {
+                    if (GameObject* c = canvas.Get()) c->SetActive(false);
+                });
+}
+
+void DoorWithKey::LateUpdate() {
+    if (!isShow) return;
+    GameObject* c = canvas.Get();
+    Camera* cam = Camera::Main();
+    if (c && cam) c->SetRotation(cam->gameObject().rotation());
+}
+
+}  // namespace vm

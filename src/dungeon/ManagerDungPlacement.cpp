@@ -1,0 +1,178 @@
+// ManagerDung's placement of the run's pickups: the teaching plan of levels 1-9, the random
+// bonuses of levels 10-30 and the equipment pickups of levels 4, 8 and 12.
+#include "dungeon/ManagerDung.h"
+
+#include "core/GameDataCenter.h"
+#include "hazards/CollectBonus.h"
+#include "hazards/CollectablleEquip.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+
+#include <algorithm>
+
+namespace vm {
+namespace {
+
+RoomDung* FirstOfType(const std::vector<Ref<RoomDung>>& path, RoomType type) {
+    for (const Ref<RoomDung>& r : path)
+        if (r && r->roomType == type) return r.Get();
+    return nullptr;
+}
+
+RoomDung* At(const std::vector<Ref<RoomDung>>& path, int index) {
+    return index >= 0 && index < int(path.size()) ? path[std::size_t(index)].Get() : nullptr;
+}
+
+}  // namespace
+
+bool ManagerDung::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
+    switch (lvl) {
+        case 3:
+            kind = BonusType::Gold, pathIndex = -1;
+            return true;
+        case 4:
+            kind = BonusType::Spear, pathIndex = 3;
+            return true;
+        case 5:
+            kind = BonusType::ChanceBonus, pathIndex = 1;
+            return true;
+        case 6:
+            kind = BonusType::Gold, pathIndex = -1;
+            return true;
+        case 7:
+            kind = BonusType::Power, pathIndex = -1;
+            return true;
+        case 8:
+            kind = BonusType::Flash, pathIndex = 1;
+            return true;
+        case 9:
+            kind = BonusType::Midas, pathIndex = 1;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ManagerDung::SpawnBonusUnboarding() {
+    tempListBonus.clear();
+    const int lvl = GetCurrentLvl();
+    if (lvl >= 3) tempListBonus.push_back(BonusType::Gold);
+    BonusType kind;
+    int index;
+    if (!UnboardingPlan(lvl, kind, index)) return;
+    RoomDung* room = index < 0 ? FirstOfType(path, RoomType::SimpleRoom) : At(path, index);
+    if (room) SpawnBonus(room, kind);
+}
+
+void ManagerDung::SpawnBonuses() {
+    tempListBonus.clear();
+    tempListRooms.clear();
+    while (tempListBonus.size() < 3) {
+        const auto kind = BonusType(Random::Range(1, 6));
+        if (std::find(tempListBonus.begin(), tempListBonus.end(), kind) == tempListBonus.end())
+            tempListBonus.push_back(kind);
+    }
+    tempListBonus.push_back(BonusType::Gold);
+    tempListBonus.push_back(BonusType::Gold);
+
+    // Rooms: drawn only among those that can hold a pickup, so a short walk cannot hang the
+    // draw; indexes 1 to size - 2 (integer ranges exclude their upper bound).
+    std::vector<int> eligible;
+    for (int i = 1; i < int(path.size()) - 1; ++i) {
+        RoomDung* r = At(path, i);
+        if (r && r->roomType != RoomType::Corridor && r->roomType != RoomType::FinishRoom &&
+            !r->posesBonus.empty())
+            eligible.push_back(i);
+    }
+    while (tempListRooms.size() < 5 && !eligible.empty()) {
+        const int pick = Random::Range(0, int(eligible.size()));
+        tempListRooms.push_back(eligible[std::size_t(pick)]);
+        eligible.erase(eligible.begin() + pick);
+    }
+    if (tempListRooms.size() < 5)
+        Log::Warning("level {}: only {} rooms can take a bonus; placing fewer than 5",
+                     GetCurrentLvl(), tempListRooms.size());
+
+    if (std::find(tempListBonus.begin(), tempListBonus.end(), BonusType::Spear) !=
+        tempListBonus.end()) {
+        std::vector<RoomDung*> corridors;
+        for (const Ref<RoomDung>& r : path)
+            if (r && r->roomType == RoomType::Corridor) corridors.push_back(r.Get());
+        if (!corridors.empty()) {
+            const int n = int(corridors.size());
+            const int pick = n == 1 ? 0 : Random::Range(0, n / 2);
+            SpawnBonus(corridors[std::size_t(pick)], BonusType::Spear);
+        }
+    }
+    for (std::size_t k = 0; k < tempListBonus.size() && k < tempListRooms.size(); ++k)
+        if (tempListBonus[k] != BonusType::Spear)
+            SpawnBonus(At(path, tempListRooms[k]), tempListBonus[k]);
+}
+
+bool ManagerDung::IsEquipped(ItemInventoryType type) {
+    GameDataCenter* data = GameDataCenter::Instance();
+    return data && data->inventoryData && data->inventoryData->CheckEquipIten(type);
+}
+
+void ManagerDung::SpawnItem() {
+    const int lvl = GetCurrentLvl();
+    const struct {
+        int lvl;
+        ItemInventoryType item;
+        int index;
+    } plan[] = {{4, ItemInventoryType::Sword, 9},
+                {8, ItemInventoryType::Armor, 15},
+                {12, ItemInventoryType::Boots, 19}};
+    for (const auto& p : plan)
+        if (p.lvl == lvl && !IsEquipped(p.item))
+            if (RoomDung* room = At(path, p.index)) SpawnEquip(room, p.item);
+}
+
+namespace {
+// A pickup can go in a room with a spot; never in the finish room, which ends the level on
+// entry so nothing there could be collected.
+bool CanHold(RoomDung* room, const char* what) {
+    if (!room) return false;
+    if (room->roomType == RoomType::FinishRoom) {
+        Log::Warning("{} not placed: the finish room cannot hold a pickup", what);
+        return false;
+    }
+    if (room->posesBonus.empty()) {
+        Log::Warning("{} not placed: room {} has no pickup spot", what, room->gameObject().name());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void ManagerDung::PlaceInRoom(RoomDung* room, GameObject* pickup) {
+    const Vec3 spot = room->posesBonus[std::size_t(Random::Range(0, int(room->posesBonus.size())))];
+    pickup->SetParent(&room->gameObject(), false);
+    pickup->SetLocalPosition(spot);
+    pickup->SetRotation(IdentityQuat());
+}
+
+void ManagerDung::SpawnBonus(RoomDung* room, BonusType type) {
+    if (!CanHold(room, "bonus")) return;
+    PrefabPtr t = bonusTemplate ? bonusTemplate : PrefabLibrary::Global().Find("pickups/bonus");
+    GameObject* o = t ? scene().Instantiate(t, &room->gameObject()) : nullptr;
+    if (!o) o = scene().CreateObject("Bonus", &room->gameObject());
+    PlaceInRoom(room, o);
+    CollectBonus* c = o->GetComponent<CollectBonus>();
+    if (!c) c = &o->AddComponent<CollectBonus>();
+    c->Init(type);
+}
+
+void ManagerDung::SpawnEquip(RoomDung* room, ItemInventoryType type) {
+    if (!CanHold(room, "equipment")) return;
+    PrefabPtr t = equipTemplate ? equipTemplate : PrefabLibrary::Global().Find("pickups/equip");
+    GameObject* o = t ? scene().Instantiate(t, &room->gameObject()) : nullptr;
+    if (!o) o = scene().CreateObject("Equip", &room->gameObject());
+    PlaceInRoom(room, o);
+    CollectablleEquip* c = o->GetComponent<CollectablleEquip>();
+    if (!c) c = &o->AddComponent<CollectablleEquip>();
+    c->Init(type);
+}
+
+}  // namespace vm
