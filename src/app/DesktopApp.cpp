@@ -5,6 +5,8 @@
 #include "app/AppOptions.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
+#include "app/WorldFeeds.h"
+#include "platform/camera/Camera.h"
 #include "core/Game.h"
 #include "core/GameSummary.h"
 #include "dungeon/ManagerDung.h"
@@ -152,6 +154,9 @@ int RunApp(const AppOptions& options) {
         render.AddEffectsFeed(*showcase);
         BuildShowcaseWindow(engine.scene());
     }
+    // Particles and lines of the world's own effects, whatever the scene.
+    WorldEffectsFeed worldEffects(engine.scene());
+    render.AddEffectsFeed(worldEffects);
     UiEventSystem& ui = engine.AddSystem<UiEventSystem>(engine.scene());
     std::optional<UiOverlay> overlay;
     if (window) {
@@ -181,6 +186,7 @@ int RunApp(const AppOptions& options) {
             const Viewport vp = window->DrawableViewport();
             render.SetViewport(vp);
             ui.SetViewport({float(vp.width), float(vp.height)});
+            if (Camera* main = Camera::Main()) main->viewportSize = {float(vp.width), float(vp.height)};
         }
         if (showcase) showcase->Update(float(dt), input.Move());
         engine.Frame(dt);

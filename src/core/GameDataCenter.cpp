@@ -12,6 +12,7 @@ namespace vm {
 GameDataCenter::GameDataCenter(GameConfigAssets assets)
     : resourceData(std::move(assets.resourceData)),
       statsConfig(std::move(assets.statsConfig)),
+      enemyData(std::move(assets.enemyData)),
       inventoryData(std::move(assets.inventoryData)),
       skillData(std::move(assets.skillData)) {}
 
@@ -29,12 +30,13 @@ Result<GameConfigAssets> GameDataCenter::LoadConfigAssets(const ContentRoot& roo
     take(LoadStatsConfig("config/statsConfig.json", root), assets.statsConfig);
     take(LoadInventoryData("config/inventoryData.json", root), assets.inventoryData);
     take(LoadActiveSkillData("config/skillData.json", root), assets.skillData);
+    take(LoadEnemyData("config/enemyData.json", root), assets.enemyData);
     if (!errors.empty()) return Result<GameConfigAssets>::Fail(std::move(errors));
     return Result<GameConfigAssets>::Ok(std::move(assets));
 }
 
 bool GameDataCenter::LoadMissingAssets() {
-    if (resourceData && statsConfig && inventoryData && skillData) return true;
+    if (resourceData && statsConfig && inventoryData && skillData && enemyData) return true;
     auto loaded = LoadConfigAssets();
     if (!loaded) {
         for (const std::string& error : loaded.errors()) Log::Error("{}", error);
@@ -44,6 +46,7 @@ bool GameDataCenter::LoadMissingAssets() {
     if (!statsConfig) statsConfig = std::move(loaded->statsConfig);
     if (!inventoryData) inventoryData = std::move(loaded->inventoryData);
     if (!skillData) skillData = std::move(loaded->skillData);
+    if (!enemyData) enemyData = std::move(loaded->enemyData);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "core/Pool.h"
 #include "core/SingleInstance.h"
 #include "economy/ResourceData.h"
+#include "enemies/EnemyData.h"
 #include "hazards/Collectable.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/content/Result.h"
@@ -26,7 +27,6 @@ namespace vm {
 
 struct UIConfig;    // the interface asset (window sprites, titles, colours), ui/UIConfig.h
 class BonusConfig;  // TODO(BonusConfig): the timed bonuses asset.
-class EnemyData;    // TODO(EnemyData): per enemy kind, its template and multipliers.
 
 // The configuration assets this data center reads from content.
 struct GameConfigAssets {
@@ -34,6 +34,7 @@ struct GameConfigAssets {
     std::shared_ptr<StatsConfig> statsConfig;
     std::shared_ptr<InventoryData> inventoryData;
     std::shared_ptr<ActiveSkillData> skillData;
+    std::shared_ptr<EnemyData> enemyData;
 };
 
 class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter> {
@@ -52,7 +53,7 @@ class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter
     std::shared_ptr<UIConfig> uIConfig;  // the game's defaults unless set before creation
     Pool<Collectable> poolCollectable;
     std::shared_ptr<BonusConfig> bonusConfig;  // TODO(BonusConfig)
-    std::shared_ptr<EnemyData> enemyData;      // TODO(EnemyData)
+    std::shared_ptr<EnemyData> enemyData;
     std::shared_ptr<InventoryData> inventoryData;
     std::shared_ptr<ActiveSkillData> skillData;
 

@@ -1,17 +1,30 @@
 #pragma once
-// CollectablleEquip: an equipment pickup placed in a room (only its set-up is declared yet).
+// CollectablleEquip: an equipment drop placed by the dungeon manager; it homes like a bonus
+// pickup and, on contact, equips its item (which also changes the hero's look), shows the
+// item kind's name and hides itself.
 
+#include "platform/content/SerializedDictionary.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "progression/ItemInventory.h"
 
 namespace vm {
 
+// ItemInventoryType -> the child model shown for that item.
+using ModelInventoryItem = SerializedDictionary<ItemInventoryType, Ref<GameObject>>;
+
 class CollectablleEquip : public Component {
   public:
-    virtual void Init(ItemInventoryType type) {
-        itemInventoryType = type;  // TODO(CollectablleEquip): show the item's model.
-    }
     ItemInventoryType itemInventoryType = ItemInventoryType::Sword;
+    ModelInventoryItem modelBonus;
+    bool isFollow = false;
+
+    void Init(ItemInventoryType itemInventoryType);
+    void Awake() override;
+    void Update() override;
+
+  private:
+    void Collect();
 };
 
 }  // namespace vm

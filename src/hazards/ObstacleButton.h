@@ -1,7 +1,8 @@
 #pragma once
-// ObstacleButton: the floor button of a trap room (only what the room reads is declared yet).
+// ObstacleButton: the floor button of a trap room. The hero's first step on it presses it
+// down, stops every trap it controls and then raises OnPressBtn (the room completes); later
+// steps do nothing. ChangeBtn swaps the look once the room is done.
 
-#include "hazards/Obstacle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -10,16 +11,21 @@
 
 namespace vm {
 
+class Obstacle;
+
 class ObstacleButton : public Component {
   public:
-    // The room is done: the button changes to its cleared look.
-    virtual void ChangeBtn() {
-        // TODO(ObstacleButton): sink badBtn, raise goodBtn (see the traps' button).
-    }
-
-    Event<> OnPressBtn;                    // the button was pressed; the room completes
-    std::vector<Ref<Obstacle>> obstacles;  // the traps it stops
+    Ref<GameObject> goodBtn;  // the look after the room is done
+    Ref<GameObject> badBtn;   // the look before
+    Event<> OnPressBtn;
+    std::vector<Ref<Obstacle>> obstacles;
+    Ref<GameObject> btn;  // the part pressed down
     bool isComplete = false;
+
+    // Called by the room when it is completed.
+    void ChangeBtn();
+    void Awake() override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace vm

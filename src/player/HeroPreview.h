@@ -1,17 +1,32 @@
 #pragma once
-// HeroPreview: the hero shown on the equipment view (only the upgrade hook is declared yet).
+// HeroPreview: a second copy of the hero with its own camera, shown on the equipment screen.
+// It mirrors the equipment like the playing hero and plays "Upgrade" when an item is upgraded.
+// The first one created is Instance(). It hides itself when created.
 
 #include "core/SingleInstance.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "player/HeroModelManager.h"
 
 namespace vm {
 
+class Animator;
+
 class HeroPreview : public Component, public KeepFirstInstance<HeroPreview> {
   public:
-    void Awake() override { RegisterInstance(this); }
+    Ref<GameObject> cameraPreview;  // the preview's own camera object
+    Ref<Animator> animator;         // the preview hero's controller; its object is the hero
+    InventoryPlayer inventoryPlayerEquip;
+    InventoryPlayer inventoryPlayerUnequip;
 
-    // Plays the preview's upgrade effect.
+    void Awake() override;
+
+    // The equipment screen opens / closes.
+    void ActivePreview();
+    void DisactivePreview();
+    // Trigger "Upgrade" on the preview hero (an item upgrade succeeded).
     void UpgradeHero();
+    void UpdateHero();
 };
 
 }  // namespace vm

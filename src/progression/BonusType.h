@@ -1,6 +1,10 @@
 #pragma once
-// The kinds of bonus pickups a run can offer.
+// The kinds of bonus pickups a run can offer. Gold pays at once; the others are timed (Spear
+// until thrown) and show a slot in the bonus panel.
 
+#include "platform/content/EnumNames.h"
+
+#include <array>
 #include <cstdint>
 
 namespace vm {
@@ -13,5 +17,10 @@ enum class BonusType : int32_t {
     Midas = 4,
     ChanceBonus = 5,
 };
+VM_ENUM_NAMES(BonusType, Gold, Spear, Flash, Power, Midas, ChanceBonus);
+
+inline constexpr std::array<BonusType, 6> kBonusTypes = {BonusType::Gold,  BonusType::Spear,
+                                                         BonusType::Flash, BonusType::Power,
+                                                         BonusType::Midas, BonusType::ChanceBonus};
 
 }  // namespace vm

@@ -23,4 +23,20 @@ void Tutor::OnPart_Fontain(Fantain* /*fontain*/) {
     // TODO(Tutor): once ("First_Fontain"): point the fountain camera at it for 1.5 s.
 }
 
+void Tutor::HideArrowTrap() {
+    // TODO(Tutor): hide arrowTrap, the tutorial's arrow pointing at the trap room's button.
+}
+
+void Tutor::OnPart_1() {
+    // TODO(Tutor): level 1's guided start; switches the hero's movement on when it is done.
+}
+
+void Tutor::OnPart_3() {
+    // TODO(Tutor): level 7's chest lesson; switches the hero's movement on when it is done.
+}
+
+void Tutor::OnPartTutorWithKey() {
+    // TODO(Tutor): level 14's key lesson; switches the hero's movement on when it is done.
+}
+
 }  // namespace vm

@@ -21,6 +21,14 @@ class Tutor : public Component, public KeepLastInstance<Tutor> {
     void ShowRoomKey();
     // A room with a fountain was completed while the hero was below half health.
     void OnPart_Fontain(Fantain* fontain);
+    // Level 9's trap button was pressed: the trap arrow (arrowTrap) is hidden.
+    void HideArrowTrap();
+    // Level 1's start: the first guided moment (movement is switched on by the tutorial).
+    void OnPart_1();
+    // Level 7's start: the chest lesson.
+    void OnPart_3();
+    // Level 14's start: the key lesson.
+    void OnPartTutorWithKey();
 };
 
 }  // namespace vm

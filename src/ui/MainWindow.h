@@ -11,6 +11,18 @@ namespace vm {
 class MainWindow : public Component, public KeepLastInstance<MainWindow> {
   public:
     Ref<MapLevels> mapLevels;  // the level map
+
+    // The run's interface: level map hidden, skill buttons and run counters shown.
+    void OnGameUI();
+    // The hero marker over the hero (the overview camera) and its removal.
+    void ShowIconGal();
+    void HideIconGal();
+    // The overview camera's button on the run screen.
+    void ShowNavigationButton(bool isOn);
+    // The run counters panel: rooms, enemies, bonuses and chests of the level.
+    void InitStatisticPanel(float maxRoom, float maxEnemy, float maxPower, float maxChest);
+    // The input blocker of the skill lesson.
+    void HideInputBlocker();
 };
 
 }  // namespace vm

@@ -3,14 +3,11 @@
 // memory store, an analytics recorder, a dungeon manager (its highest opened level settable)
 // and the game data center.
 
+#include "economy/FreshInstallFixture.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/AnalyticsRecorder.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +15,19 @@
 
 namespace vm {
 
-class GameDataFixture : public ::testing::Test {
+class GameDataFixture : public FreshInstallFixture {
   protected:
     void SetUp() override {
-        auto s = std::make_unique<MemoryStore>();
-        store = s.get();
-        Store::Install(std::move(s));
-        Analytics::Instance().Reset();
-        analytics = &AnalyticsRecorder::Install();
+        FreshInstallFixture::SetUp();
         dung = &engine.scene().CreateObject("ManagerDung")->AddComponent<ManagerDung>();
         center = &engine.scene().CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
         ASSERT_EQ(GameDataCenter::Instance(), center);
     }
-    void TearDown() override {
-        Analytics::Instance().Reset();
-        Store::Install(nullptr);
-    }
-
     void SetMaxOpenedLevel(int level) { dung->lvl.SetValue(level); }
     ResourceData& wallet() { return *center->resourceData; }
     void Hold(ResourceType type, float amount) { wallet().GetResource(type).SetAmount(amount); }
 
     Engine engine;
-    MemoryStore* store = nullptr;
-    AnalyticsRecorder* analytics = nullptr;
     ManagerDung* dung = nullptr;
     GameDataCenter* center = nullptr;
 };

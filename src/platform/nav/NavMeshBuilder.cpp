@@ -38,7 +38,9 @@ bool InsertCut(std::vector<int>& cuts, int c) {
 
 // Copies every cut of `from` that lies within [lo, hi] into `to`.
 bool ShareCuts(const std::vector<int>& from, std::vector<int>& to, int lo, int hi) {
-    bool changed = InsertCut(to, lo) | InsertCut(to, hi);
+    // Both ends are inserted, whatever the first one did.
+    bool changed = InsertCut(to, lo);
+    changed = InsertCut(to, hi) || changed;
     for (int c : from)
         if (c > lo && c < hi) changed |= InsertCut(to, c);
     return changed;

@@ -1,7 +1,7 @@
 #include "platform/render/DesktopWindow.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlHeaders.h"
+#include "platform/gl/GlHeaders.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlHeaders.h"
+#include "platform/gl/GlProgram.h"
 
 #include <cstddef>
 #include <string>
@@ -82,44 +82,6 @@ out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("GlRenderer: shader did not compile: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!vs || !fs) return 0;
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error("GlRenderer: program did not link: {}", log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -131,8 +93,8 @@ void SetVec3(int location, const Vec3& v) {
 }  // namespace
 
 GlRenderer::GlRenderer() {
-    litProgram_ = Link(kLitVertex, kLitFragment);
-    effectProgram_ = Link(kEffectVertex, kEffectFragment);
+    litProgram_ = LinkProgram(kLitVertex, kLitFragment, "GlRenderer");
+    effectProgram_ = LinkProgram(kEffectVertex, kEffectFragment, "GlRenderer");
     ok_ = litProgram_ && effectProgram_;
     if (!ok_) return;
     auto lit = [&](const char* name) { return glGetUniformLocation(litProgram_, name); };
@@ -286,7 +248,11 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // A mirrored view turns counter-clockwise faces clockwise on screen.
-    glFrontFace(glm::determinant(glm::mat3(frame.camera.view)) < 0.0f ? GL_CW : GL_CCW);
+    // A mirrored view, or a projection that looks along +z, turns the winding over; both
+    // together cancel out.
+    const float handedness = glm::determinant(glm::mat3(frame.camera.view)) *
+                             glm::determinant(glm::mat3(frame.camera.projection));
+    glFrontFace(handedness > 0.0f ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
 
     glUseProgram(litProgram_);

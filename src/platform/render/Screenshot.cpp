@@ -1,7 +1,7 @@
 #include "platform/render/Screenshot.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlHeaders.h"
+#include "platform/gl/GlHeaders.h"
 
 #include <cstring>
 #include <unordered_set>

@@ -2,13 +2,10 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/gl/GlProgram.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiTree.h"
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -58,20 +55,6 @@ void main() {
     }
 }
 )";
-
-GLuint Compile(GLenum type, const char* source) {
-    const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("ui: shader does not compile: {}", log);
-    }
-    return s;
-}
 
 Color ItemColor(const UiDrawItem& item) {
     Color c = item.graphic->color * item.graphic->tint;
@@ -126,15 +109,12 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::EnsureGl() {
-    if (program_) return;
-    program_ = glCreateProgram();
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    if (program_ || glFailed_) return;
+    program_ = LinkProgram(kVertexShader, kFragmentShader, "UiRenderer");
+    if (!program_) {
+        glFailed_ = true;  // logged once; the UI draws nothing rather than retrying every frame
+        return;
+    }
     mvpLocation_ = glGetUniformLocation(program_, "uMvp");
 
     glGenVertexArrays(1, &vao_);
@@ -171,6 +151,7 @@ void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mv
     drawCalls_ = 0;
     if (vertices.empty()) return;
     EnsureGl();
+    if (!program_) return;
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);

@@ -55,6 +55,7 @@ class UiRenderer {
     const SpriteAtlas& atlas_;
     uint32_t program_ = 0, vao_ = 0, vbo_ = 0, texture_ = 0;
     int mvpLocation_ = -1;
+    bool glFailed_ = false;
     int drawCalls_ = 0;
     std::size_t vertexCount_ = 0;
 };

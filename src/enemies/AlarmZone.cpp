@@ -1,0 +1,49 @@
+#include "enemies/AlarmZone.h"
+
+#include "enemies/ChildBinding.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tween.h"
+
+namespace vm {
+
+namespace {
+constexpr float kShownAlpha = 0.4f;
+constexpr float kFadeTime = 0.6f;
+constexpr float kPulse = -0.2f;
+constexpr float kPulseTime = 0.7f;
+constexpr int kPulseLoops = 4;
+}  // namespace
+
+void AlarmZone::Awake() {
+    BindChild(gameObject(), zone, "zone");
+    SetAlpha(0.0f);
+}
+
+void AlarmZone::SetAlpha(float value) {
+    alpha = value;
+    if (GameObject* sprite = zone.Get())
+        for (MeshRenderer* mesh : sprite->GetComponentsInChildren<MeshRenderer>(true))
+            mesh->colour.w = value;
+}
+
+void AlarmZone::OnZone(float radius) {
+    scaleTween.Pause();
+    fadeTween.Pause();
+    fadeTween = Tween::To<float>(
+        this, [this] { return alpha; }, [this](float a) { SetAlpha(a); }, kShownAlpha, kFadeTime);
+    GameObject* sprite = zone.Get();
+    if (!sprite) return;
+    sprite->SetLocalScale(Vec3(radius));
+    scaleTween = Tween::Scale(sprite, Vec3(kPulse), kPulseTime)
+                     .SetRelative()
+                     .SetLoops(kPulseLoops, LoopType::Yoyo);
+}
+
+void AlarmZone::OffZone() {
+    scaleTween.Kill();
+    fadeTween.Kill();
+    SetAlpha(0.0f);
+}
+
+}  // namespace vm

@@ -1,0 +1,63 @@
+#include "hazards/SimpleObstacle.h"
+
+#include "hazards/DeathTrigger.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
+
+namespace vm {
+
+namespace {
+constexpr float kPutAwayTime = 0.7f;
+constexpr float kHammerPutAwayTime = 0.5f;
+constexpr float kSawSunkHeight = -2.0f;
+}  // namespace
+
+void SimpleObstacle::Awake() {
+    Obstacle::Awake();
+    if (colliders.empty())
+        for (const Ref<DeathTrigger>& t : deathTriggers)
+            if (DeathTrigger* trigger = t.Get())
+                for (Collider* c : trigger->gameObject().GetComponents<Collider>())
+                    colliders.emplace_back(c);
+}
+
+void SimpleObstacle::Start() {
+    animator = GetComponent<Animator>();
+    InitTrigers();
+    const bool reversible = obstacleType == ObstacleType::Ground_Saw ||
+                            obstacleType == ObstacleType::Double_Saw ||
+                            obstacleType == ObstacleType::Hammer;
+    if (isReverse && reversible)
+        if (Animator* anim = animator.Get()) anim->SetFloat("Speed", -anim->GetFloat("Speed"));
+}
+
+void SimpleObstacle::StopWork() {
+    if (stopped_) return;
+    stopped_ = true;
+    if (Animator* anim = animator.Get()) anim->SetEnabled(false);
+    for (const Ref<Collider>& ref : colliders) {
+        Collider* c = ref.Get();
+        if (!c) continue;
+        c->gameObject().SetLayer(0);
+        c->isTrigger = false;
+        if (obstacleType == ObstacleType::Double_Saw) c->SetEnabled(false);
+    }
+    GameObject* part = objClose.Get();
+    if (!part) return;
+    switch (obstacleType) {
+        case ObstacleType::Ground_Saw:
+            Tween::MoveAxis(part, Axis::Y, kSawSunkHeight, kPutAwayTime).SetEase(Ease::InBack);
+            break;
+        case ObstacleType::Double_Saw:
+            Tween::Scale(part, 0.0f, kPutAwayTime).SetEase(Ease::InBack);
+            break;
+        case ObstacleType::Hammer:
+            Tween::LocalRotate(part, Vec3(-90.0f, 90.0f, 180.0f), kHammerPutAwayTime);
+            break;
+        case ObstacleType::Spike:
+            break;
+    }
+}
+
+}  // namespace vm
