@@ -6,6 +6,7 @@
 #include "dungeon/Spawner.h"
 #include "hazards/Chest.h"
 #include "hazards/ObstacleButton.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/tween/Tween.h"
 
 namespace vm {
@@ -206,6 +207,28 @@ TEST_F(RoomFlowTest, TheRunScopeEndsItsDelayedCallsAndObjects) {
     EXPECT_FALSE(ran);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(RunScope::Root()) << "a new run opens a fresh scope";
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RoomFlowTest, TheHeroStandingInTheSpawnRoomCompletesItOnceTheRoomIsSetUp) {
+    // A built level: the hero is placed in the spawn room before the rooms are set up.
+    ASSERT_TRUE(BuildLevel(2));
+    RoomDung& spawn = PathRoom(0);
+    for (auto& r : dung->rooms) r->isInitializated = false, r->isComplete = false;
+    GameObject& h = hero->gameObject();
+    h.SetPosition(spawn.gameObject().position());
+    h.RemoveComponent(*hero);
+    h.AddComponent<CharacterController>();
+    Frames(5);
+    EXPECT_FALSE(spawn.isComplete) << "ignored before set-up";
+    spawn.InitRoom();
+    Frames(3);
+    EXPECT_TRUE(spawn.isComplete) << "the enter is sent again once the room listens";
 }
 
 }  // namespace
