@@ -33,10 +33,6 @@ class ParamReader : public ContentReader {
     bool validating() const { return ctx_.object == nullptr; }
     LoadContext& context() const { return ctx_; }
 
-    // How many ParamReaders were made so far: lets validation tell a loader that read its
-    // parameters from one that ignored them.
-    static std::uint64_t CreatedCount();
-
   private:
     LoadContext& ctx_;
     std::vector<std::string> ownErrors_;

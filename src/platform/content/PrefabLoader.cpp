@@ -29,10 +29,10 @@ void ValidateParams(const ComponentRecipe& recipe, const ContentReader& at) {
     ctx.file = at.file();
     ctx.path = at.path();
     ctx.errors = at.errorList();
-    const auto readersBefore = ParamReader::CreatedCount();
     registry.Load(recipe.type, *instance, recipe.params, ctx);
-    if (ParamReader::CreatedCount() != readersBefore) return;
-    // The loader read nothing (or the type has none): every parameter would be ignored.
+    // A loader judges its own parameters (ParamReader reports the ones it did not read); a type
+    // without one would silently ignore every parameter it is given.
+    if (registry.HasLoader(recipe.type)) return;
     for (auto it = recipe.params.begin(); it != recipe.params.end(); ++it)
         at.Error(it.key(),
                  "unknown field (the component \"" + recipe.type + "\" takes no parameters)");

@@ -51,6 +51,11 @@ public:
     }
 
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
+    // Whether the type reads parameters at all.
+    bool HasLoader(const std::string& name) const {
+        auto it = entries_.find(name);
+        return it != entries_.end() && bool(it->second.loader);
+    }
     // Null for an unknown name.
     std::shared_ptr<Component> Create(const std::string& name) const;
     // Applies `params` with the type's loader (nothing for types without one).
