@@ -1,9 +1,36 @@
 #include "player/HeroPreview.h"
 
+#include "core/GameDataCenter.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "progression/InventoryData.h"
+
 namespace vm {
 
+void HeroPreview::Awake() {
+    DisactivePreview();
+    RegisterInstance(this);
+}
+
+void HeroPreview::ActivePreview() {
+    UpdateHero();
+    if (GameObject* cam = cameraPreview.Get()) cam->SetActive(true);
+    if (Animator* hero = animator.Get()) hero->gameObject().SetActive(true);
+}
+
+void HeroPreview::DisactivePreview() {
+    if (GameObject* cam = cameraPreview.Get()) cam->SetActive(false);
+    if (Animator* hero = animator.Get()) hero->gameObject().SetActive(false);
+}
+
 void HeroPreview::UpgradeHero() {
-    // TODO(HeroPreview): trigger "Upgrade" on the preview hero's animation controller.
+    if (Animator* hero = animator.Get()) hero->SetTrigger("Upgrade");
+}
+
+void HeroPreview::UpdateHero() {
+    GameDataCenter* center = GameDataCenter::Instance();
+    if (center && center->inventoryData)
+        ShowEquipmentParts(*center->inventoryData, inventoryPlayerEquip, inventoryPlayerUnequip);
 }
 
 }  // namespace vm

@@ -152,6 +152,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void SetHeroLayer(int layer);
     void TeleportTo(const Vec3& position);
     void StopRunEffects();
+    // Takes Berserk's additions back (attack, "SpeedAttack", speed), if it runs.
+    void EndBerserkAdditions();
     void DelayedOwned(float seconds, std::function<void()> call);
     class AnimationPlayerController* Anim() const;
 

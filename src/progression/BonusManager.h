@@ -48,8 +48,13 @@ class BonusManager : public Component, public KeepLastInstance<BonusManager> {
     }
     const BonusConfig* Config() const { return bonusConfig.get(); }
 
-    // Number of entries of `bonusType` (tests, the panel).
+    // Number of entries of `bonusType` (tests, the panel), and of those other than `except`.
     int Count(BonusType bonusType) const;
+    int CountOthers(BonusType bonusType, const Bonus* except) const;
+    // The configured duration of a kind, 0 without the asset.
+    float TimeOf(BonusType type) const;
+    // Scales the hero's model to `scale` over 0.4 s with the scaleLerp easing.
+    void ScaleHeroModel(float scale);
 };
 
 }  // namespace vm

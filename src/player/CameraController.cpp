@@ -1,0 +1,75 @@
+#include "player/CameraController.h"
+
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/tween/Tween.h"
+#include "player/PlayerMoveController.h"
+#include "progression/SkillPanel.h"
+#include "ui/LoadScreenInGame.h"
+#include "ui/MainWindow.h"
+
+namespace vm {
+
+namespace {
+void SetActive(const Ref<GameObject>& object, bool isOn) {
+    if (GameObject* o = object.Get()) o->SetActive(isOn);
+}
+}  // namespace
+
+void CameraController::Awake() {
+    RegisterInstance(this);
+    if (!skillPanel) skillPanel = scene().FindObjectOfType<SkillPanel>(true);
+    if (!brain) brain = scene().FindObjectOfType<CameraBrain>(true);
+    finishLoad_ = LoadScreenInGame::OnFinishLoadForGame().Subscribe([this] { ResetNavigation(); });
+}
+
+void CameraController::Update() {
+    if (isOnNavigation && Input::GetPointer()) EnableNavigation();
+}
+
+void CameraController::OnMoveCam() {
+    SetActive(moveCam, true);
+    SetActive(navigationCam, false);
+}
+
+void CameraController::EnableNavigation() {
+    delay.Kill();
+    MainWindow* main = MainWindow::Instance();
+    if (isOnNavigation) {
+        if (main) main->ShowNavigationButton(true);
+        isOnNavigation = false;
+        OnMoveCam();
+        if (PlayerMoveController* mover = PlayerMoveController::Instance()) mover->OnMovingPlayer();
+        if (SkillPanel* panel = skillPanel.Get()) panel->Show();
+        if (main) main->HideIconGal();
+        return;
+    }
+    if (main) main->ShowNavigationButton(false);
+    SetTimeTween(kNavigationBlend);
+    isOnNavigation = true;
+    SetActive(moveCam, false);
+    SetActive(navigationCam, true);
+    if (PlayerMoveController* mover = PlayerMoveController::Instance()) mover->OffMovingPlayer();
+    delay = Tween::DelayedCall(kNavigationBlend, [] {
+                if (MainWindow* m = MainWindow::Instance()) m->ShowIconGal();
+            }).SetOwner(this);
+    if (SkillPanel* panel = skillPanel.Get()) panel->Hide();
+}
+
+void CameraController::ShakePlayerCam() {
+    VirtualCamera* cam = followCamera.Get();
+    if (!cam) return;
+    cam->noise.frequencyGain = kShakeGain;
+    Tween::DelayedCall(kShakeTime, [cam = Ref<VirtualCamera>(cam)] {
+        if (VirtualCamera* c = cam.Get()) c->noise.frequencyGain = 0.0f;
+    }).SetOwner(this);
+}
+
+void CameraController::SetTimeTween(float time) {
+    if (CameraBrain* b = brain.Get()) b->SetDefaultBlend(time);
+}
+
+}  // namespace vm
