@@ -9,11 +9,11 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyComponents.h"
 #include "enemies/WorldComponents.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "hazards/Collectable.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"
@@ -65,7 +65,8 @@ class EnemyFixture : public GameDataFixture {
     template <class T>
     T& MakeEnemy(EnemyType type, int lvl, const Vec3& position = {0.0f, 0.0f, 5.0f},
                  const char* controller = nullptr) {
-        GameObject* o = engine.scene().CreateObject(std::string(EnumName(type)), &spawner->gameObject());
+        GameObject* o =
+            engine.scene().CreateObject(std::string(EnumName(type)), &spawner->gameObject());
         o->SetLayer(Enemy::kLayer);
         o->SetPosition(position);
         if (controller)
@@ -83,7 +84,7 @@ class EnemyFixture : public GameDataFixture {
         auto prefab = std::make_shared<Prefab>();
         prefab->id = "test/coin";
         prefab->root.name = "Coin";
-        prefab->root.components.push_back({"Collectable", nlohmann::json::object()});
+        prefab->root.components.push_back({"Collectable", {{"speedFly", 8.0}}});
         for (const char* name : {"Gold", "GoldKey", "Scroll", "Gem"}) {
             PrefabNode model;
             model.name = name;

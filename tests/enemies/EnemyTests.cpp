@@ -115,7 +115,7 @@ TEST_F(EnemyTest, DeathRunsOnceAndLaterDamageLowersNothing) {
     EXPECT_EQ(e.hp, 0.0f);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(RoomCoins().size(), 5u);  // one reward
-    Seconds(4.2f);  // the corpse sinks and is hidden, never destroyed
+    Seconds(4.2f);                      // the corpse sinks and is hidden, never destroyed
     EXPECT_FALSE(e.gameObject().activeSelf());
     EXPECT_NEAR(e.gameObject().position().y, -2.0f, 1e-3f);
 }

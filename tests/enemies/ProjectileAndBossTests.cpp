@@ -12,6 +12,8 @@ namespace vm {
 
 class ProjectileTest : public EnemyFixture {
   protected:
+    // What the hero regenerates (0.5 per second) over a test's flight time.
+    static constexpr float kRegen = 1.0f;
     // A flying trigger with a kinematic body, moving along +Z from `from`.
     template <class T>
     T& MakeProjectile(const Vec3& from) {
@@ -33,7 +35,7 @@ TEST_F(ProjectileTest, AnArrowHitsTheHeroOnceWithItsOwnersAttack) {
     Bullet& arrow = MakeProjectile<Bullet>({0.0f, 1.0f, -6.0f});
     arrow.Init(&archer, {0.0f, 0.5f, 0.0f});
     Seconds(1.0f);
-    EXPECT_EQ(hero->hp, 40.0f - archer.attack);
+    EXPECT_NEAR(hero->hp, 40.0f - archer.attack, kRegen);
     EXPECT_TRUE(arrow.IsDestroyed());
 }
 
@@ -61,7 +63,7 @@ TEST_F(ProjectileTest, ABombExplodesWhereTheHeroStoodAndMissesAHeroWhoMoved) {
         if (heroMoves) hero->gameObject().SetPosition({2.0f, 0.0f, 0.0f});
         Seconds(0.8f);
         EXPECT_TRUE(finished);
-        EXPECT_EQ(hero->hp, heroMoves ? 40.0f : 40.0f - shaman.attack) << heroMoves;
+        EXPECT_NEAR(hero->hp, heroMoves ? 40.0f : 40.0f - shaman.attack, kRegen) << heroMoves;
         Seconds(1.0f);
         EXPECT_TRUE(bomb.IsDestroyed());
     }
@@ -86,7 +88,7 @@ TEST_F(ProjectileTest, EachAxeHitsTheHeroOnceAndAMissFliesOn) {
     hit.Init(&boss);
     miss.Init(&boss);
     Seconds(1.5f);
-    EXPECT_EQ(hero->hp, 40.0f - 15.0f);
+    EXPECT_NEAR(hero->hp, 40.0f - 15.0f, kRegen);
     EXPECT_TRUE(hit.IsDestroyed());
     EXPECT_TRUE(miss.isFly);
     EXPECT_GT(miss.gameObject().position().z, 5.0f);
@@ -110,6 +112,7 @@ TEST_F(BossTest, SuperAttacksComeThreeThrowsThenASlamThenTwoThrowsAndASlam) {
     EXPECT_EQ(order, (std::vector<int>{2, 2, 2, 1, 2, 2, 1, 2, 2, 1}));
 
     OrcBoss& boss = MakeBoss();
+    boss.attackDistance = 4.0f;
     hero->gameObject().SetPosition({0.0f, 0.0f, 2.0f});
     boss.OnAgro();
     std::vector<int> started;
