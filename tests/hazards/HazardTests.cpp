@@ -7,7 +7,9 @@
 #include "hazards/FontainWindow.h"
 #include "hazards/Levitation.h"
 #include "hazards/ObstacleButton.h"
+#include "hazards/SimpleObstacle.h"
 #include "hazards/Spikes.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Controls.h"
 
 namespace vm {
@@ -214,6 +216,32 @@ TEST_F(FountainTest, AHealStartsTheHerosFountainRegenerationHalfASecondLater) {
     EXPECT_FALSE(hero->isBoostRegen);
     Seconds(0.6f);
     EXPECT_TRUE(hero->isBoostRegen);
+}
+
+}  // namespace vm
+
+namespace vm {
+
+TEST_F(TrapTest, ASawTurnsWhileItWorksAndIsPutAwayWhenStopped) {
+    GameObject* o = engine.scene().Instantiate(
+        [] {
+            auto prefab = std::make_shared<Prefab>();
+            prefab->id = "test/saw";
+            prefab->root.components.push_back({"Animator", {{"controller", "trap_loop"}}});
+            prefab->root.components.push_back({"SimpleObstacle", {{"obstacleType", "Ground_Saw"}}});
+            PrefabNode part;
+            part.name = "objClose";
+            prefab->root.children.push_back(part);
+            return PrefabPtr(prefab);
+        }(),
+        nullptr);
+    auto* saw = o->GetComponent<SimpleObstacle>();
+    Seconds(0.5f);  // a quarter of the 2 s loop
+    EXPECT_NEAR(saw->objClose->localEulerAngles().y, 90.0f, 8.0f);
+    saw->StopWork();
+    Seconds(1.0f);
+    EXPECT_NEAR(saw->objClose->position().y, -2.0f, 1e-3f);
+    EXPECT_FALSE(saw->animator->enabled());
 }
 
 }  // namespace vm
