@@ -15,8 +15,9 @@ struct AppOptions {
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
-    std::string savePath;        // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
-    bool memorySave = false;     // keep nothing between runs (autoplay, trials)
+    std::string savePath;     // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
+    bool memorySave = false;  // keep nothing between runs (autoplay, trials)
+    int level = 0;            // 1-30: build and show that level's dungeon (0: the sandbox)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "core/Game.h"
 #include "core/GameSummary.h"
+#include "dungeon/ManagerDung.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
@@ -116,15 +117,35 @@ int RunApp(const AppOptions& options) {
     }
     Engine& engine = game->engine();
     const BootReport& boot = game->report();
-    std::printf("Vaultmire: save %s, %zu templates, %zu objects in the main scene, booted in %.1f ms\n",
-                boot.storePath.empty() ? "in memory" : boot.storePath.c_str(),
-                boot.templatesLoaded, boot.objectsCreated, boot.bootMilliseconds);
+    std::printf(
+        "Vaultmire: save %s, %zu templates, %zu objects in the main scene, booted in %.1f ms\n",
+        boot.storePath.empty() ? "in memory" : boot.storePath.c_str(), boot.templatesLoaded,
+        boot.objectsCreated, boot.bootMilliseconds);
     RenderSystem& render = engine.AddSystem<RenderSystem>(*renderer);
 
     // Until the dungeon and the hero exist, the sandbox scenes are what the window shows.
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
-    if (options.scene == "busy") {
+    if (options.level > 0) {
+        // A level's dungeon, built at once and seen from above; its walk goes to stdout.
+        ManagerDung* manager = ManagerDung::Instance();
+        if (!manager || manager->dungs.empty()) {
+            std::fprintf(stderr, "Vaultmire: no level catalogue\n");
+            return 2;
+        }
+        manager->SetCurrentDung(manager->dungs[std::size_t(options.level - 1)]);
+        if (!manager->GenerateDungNow()) {
+            std::fprintf(stderr, "Vaultmire: level %d did not build\n", options.level);
+            return 2;
+        }
+        std::printf("Vaultmire: %s\n", manager->DescribePath().c_str());
+        float size = 0.0f;
+        manager->DungeonExtent(busyCamera.target, size);
+        busyCamera.distance = size * 1.1f;
+        busyCamera.pitch = 70.0f;
+        busyCamera.farPlane = size * 4.0f;
+        render.SetCameraSource(&busyCamera);
+    } else if (options.scene == "busy") {
         busyCamera = BuildBusyLevel(engine.scene());
         render.SetCameraSource(&busyCamera);
     } else {

@@ -42,8 +42,7 @@ void BuildShowcaseWindow(Scene& scene) {
     panel.sprite = "Panel";
     panel.type = ImageType::Sliced;
 
-    Label(scene, panelObject, "<b>Vaultmire</b>", {500, 340}, {900, 80}, 60).color =
-        Rgb(0x4a2e1f);
+    Label(scene, panelObject, "<b>Vaultmire</b>", {500, 340}, {900, 80}, 60).color = Rgb(0x4a2e1f);
     Label(scene, panelObject,
           "Clear the room: <color=#c98e17>+25</color> <sprite=\"Gold\" index=0>  "
           "<color=red>1</color> <sprite=\"GoldKey\" index=0>  3 <sprite=\"Gem\" index=0>",
@@ -54,8 +53,8 @@ void BuildShowcaseWindow(Scene& scene) {
     Text& counter = Label(scene, panelObject, "", {500, 170}, {900, 60}, 40);
     counter.color = Rgb(0x3b2a22);
     auto refresh = [&counter, gold] {
-        counter.text = "Wallet: " + FloatExtension::FormatForMainPanel(*gold) +
-                       " <sprite=\"Gold\" index=0>";
+        counter.text =
+            "Wallet: " + FloatExtension::FormatForMainPanel(*gold) + " <sprite=\"Gold\" index=0>";
     };
     refresh();
 
@@ -64,7 +63,8 @@ void BuildShowcaseWindow(Scene& scene) {
         const char* caption;
         float delta;
         float x;
-    } buttons[] = {{"ButtonGreen", "Collect", 250.0f, 280.0f}, {"ButtonRed", "Spend", -100.0f, 720.0f}};
+    } buttons[] = {{"ButtonGreen", "Collect", 250.0f, 280.0f},
+                   {"ButtonRed", "Spend", -100.0f, 720.0f}};
     for (const auto& b : buttons) {
         GameObject* o = MakeRect(scene, panelObject, b.caption, {b.x, 70}, {300, 100});
         auto& image = o->AddComponent<Image>();

@@ -1,8 +1,9 @@
 #pragma once
 // DungeonLinks: what the dungeon asks of the hero, its camera, the floating numbers and the
-// bonus manager. Those live outside the dungeon and are wired at start-up by their owners
-// (the main scene), so the dungeon builds and tests on its own. Every link may be empty; an
-// empty link does nothing and answers a neutral value (no hero, full health, no bonus).
+// bonus manager, in one seam: WireGame() points them at Player, CameraController, BonusManager
+// and FloatTextManager (the dungeon manager does so when it is created); tests put their own. Every
+// link may be empty; an empty link does nothing and answers a neutral value (no hero, full health,
+// no bonus).
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -39,6 +40,9 @@ struct DungeonLinks {
 
     // Empties every link (tests).
     static void Reset();
+    // Points every link at the game's own classes (Player, CameraController, BonusManager,
+    // FloatTextManager), each read through its Instance at the time of the call.
+    static void WireGame();
 
     // ---- helpers over the links
     static GameObject* Hero() { return hero ? hero() : nullptr; }

@@ -3,6 +3,7 @@
 #include "platform/input/InputSystem.h"
 
 #include "core/GameDataCenter.h"
+#include "dungeon/DungeonLinks.h"
 #include "dungeon/LevelCatalogue.h"
 #include "dungeon/RunScope.h"
 #include "dungeon/layout/DungeonBuilder.h"
@@ -31,6 +32,7 @@ std::string TwoDigits(int value) {
 
 void ManagerDung::Awake() {
     RegisterInstance(this);
+    if (!DungeonLinks::hero) DungeonLinks::WireGame();
     auto catalogue = LevelCatalogue::Load();
     if (catalogue) {
         dungs = std::move(catalogue.value());

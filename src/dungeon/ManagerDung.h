@@ -127,6 +127,12 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // Whether the item is equipped (its persisted equip state).
     static bool IsEquipped(ItemInventoryType type);
 
+    // One line for tools: level, theme, graph, seed, and the walk as room letters (S spawn,
+    // F finish, 2 simple, C corridor, T trap, B chest, E trap with enemies).
+    std::string DescribePath() const;
+    // The middle of the built dungeon's floor and its largest extent (x or z), for a camera.
+    bool DungeonExtent(Vec3& centre, float& size) const;
+
     // ---- the builders and graphs
     // The builder of a level's theme: green for 6-10, 16-20, 26-30, red otherwise.
     static bool IsGreenLevel(int lvl);

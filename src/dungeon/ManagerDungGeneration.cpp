@@ -148,6 +148,35 @@ void ManagerDung::InitEnemy(RoomDung* room) {
     for (const Ref<Enemy>& e : room->enemies) enemies.push_back(e);
 }
 
+std::string ManagerDung::DescribePath() const {
+    std::string letters;
+    for (const Ref<RoomDung>& r : path) letters += r ? "SF2CTBE"[int(r->roomType)] : '?';
+    const DungeonBuilder* builder = dungeon.Get();
+    const int lvl = GetCurrentLvl();
+    return "level " + std::to_string(lvl) + " " + (IsGreenLevel(lvl) ? "green" : "red") +
+           " graph \"" + (builder && builder->graph ? builder->graph->name : std::string("?")) +
+           "\" seed " + std::to_string(currentDung ? currentDung->seed : 0) + ": path " +
+           std::to_string(path.size()) + " " + letters + ", rooms " + std::to_string(rooms.size()) +
+           ", enemies " + std::to_string(enemies.size()) + ", bonuses " +
+           std::to_string(tempListBonus.size());
+}
+
+bool ManagerDung::DungeonExtent(Vec3& centre, float& size) const {
+    bool any = false;
+    Vec3 lo(0.0f), hi(0.0f);
+    for (const Ref<RoomDung>& r : rooms) {
+        if (!r) continue;
+        const Vec3 p = r->gameObject().position();
+        lo = any ? glm::min(lo, p) : p;
+        hi = any ? glm::max(hi, p) : p;
+        any = true;
+    }
+    if (!any) return false;
+    centre = (lo + hi) * 0.5f;
+    size = std::max(hi.x - lo.x, hi.z - lo.z) + kCellSize;
+    return true;
+}
+
 void ManagerDung::Test() {
     DestroyDung();
     ++testCount;

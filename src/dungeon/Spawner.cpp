@@ -1,8 +1,10 @@
 #include "dungeon/Spawner.h"
 
+#include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
@@ -16,8 +18,11 @@ Enemy* Spawner::CreateEnemy(EnemyType type, Spawner& spawner, const Vec3& positi
     Scene& scene = spawner.scene();
     GameObject* parent = &spawner.gameObject();
     GameObject* object = nullptr;
-    if (PrefabPtr t = PrefabLibrary::Global().Find("enemies/" + std::string(EnumName(type))))
-        object = scene.Instantiate(t, position, IdentityQuat(), parent);
+    // The kind's template from the enemy asset; without one (tools, tests) a bare enemy.
+    GameDataCenter* data = GameDataCenter::Instance();
+    if (data && data->enemyData)
+        if (PrefabPtr t = PrefabLibrary::Global().Find(data->enemyData->GetItem(type).modelEnemy))
+            object = scene.Instantiate(t, position, IdentityQuat(), parent);
     if (!object) {
         object = scene.CreateObject(std::string(EnumName(type)), parent);
         object->SetPosition(position);

@@ -21,8 +21,8 @@ class RoomDung;
 class Spawner : public Component {
   public:
     // Creates one enemy of `type` at `position` as a child of `spawner`'s object and returns its
-    // Enemy. The default uses the template "enemies/<TypeName>" when the library has it, else a
-    // bare object with an Enemy of that type. The enemy code installs its own.
+    // Enemy. The default copies the kind's template of the game data center's enemy asset,
+    // else (no asset or template: tools and tests) makes a bare object with an Enemy.
     using EnemyFactory = std::function<Enemy*(EnemyType, Spawner&, const Vec3&)>;
     static inline EnemyFactory enemyFactory;
     static Enemy* CreateEnemy(EnemyType type, Spawner& spawner, const Vec3& position);

@@ -3,6 +3,7 @@
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
+#include "dungeon/RunScope.h"
 #include "economy/Balance.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
@@ -487,12 +488,18 @@ void Player::Trow() {
     Spear* hand = anim ? anim->spear.Get() : nullptr;
     if (hand) {
         GameObject& handObject = hand->gameObject();
-        GameObject* copy =
-            scene().Instantiate(handObject, handObject.position(), handObject.rotation());
-        if (copy) {
-            copy->SetActive(true);
-            if (Spear* flying = copy->GetComponent<Spear>()) flying->Init(enemySpear.Get());
+        GameObject* copy = handObject.prefab()
+                               ? scene().Instantiate(handObject, handObject.position(),
+                                                     handObject.rotation(), RunScope::Root())
+                               : nullptr;
+        if (!copy) {
+            // A hand spear made in code has no template to copy: a bare spear does the flight.
+            copy = scene().CreateObject("Spear", RunScope::Root());
+            copy->SetPositionAndRotation(handObject.position(), handObject.rotation());
+            copy->AddComponent<Spear>().speed = hand->speed;
         }
+        copy->SetActive(true);
+        if (Spear* flying = copy->GetComponent<Spear>()) flying->Init(enemySpear.Get());
         handObject.SetActive(false);
     }
     DelayedOwned(0.2f, [this] {

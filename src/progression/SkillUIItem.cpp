@@ -83,12 +83,14 @@ void SkillUIItem::startCD() {
         cover->fillAmount = 1.0f;
         cover->raycastTarget = true;  // the cover takes the touches while it shows
     }
+    // The countdown shows the seconds left truncated, so a 5 s cooldown reads 4, 3, 2, 1, 0.
+    if (Text* text = timerTxt.Get()) text->SetText(std::to_string(CountdownNumber(t - 1e-3f)));
     Ref<SkillUIItem> self(this);
     tweenNumber.Kill();
     tweenFade.Kill();
     tweenNumber = Tween::Value(t, 0.0f, t,
-                               [self](float v) {
-                                   if (self)
+                               [self, t](float v) {
+                                   if (self && v < t)
                                        if (Text* text = self->timerTxt.Get())
                                            text->SetText(std::to_string(CountdownNumber(v)));
                                })

@@ -68,7 +68,7 @@ class DungeonContentTest : public DungeonFixture {
     bool ItemIn(std::size_t index, ItemInventoryType t) const {
         if (index >= dung->path.size()) return false;
         for (CollectablleEquip* e : InRoom<CollectablleEquip>(*dung->path[index]))
-            if (e->itemType == t) return true;
+            if (e->itemInventoryType == t) return true;
         return false;
     }
     std::vector<Spawner*> Spawners() const {

@@ -1,0 +1,97 @@
+#include "player/HeroBuilder.h"
+
+#include "enemies/ModelView.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Text.h"
+#include "player/AnimationPlayerController.h"
+#include "player/HeroModelManager.h"
+#include "player/Player.h"
+#include "player/PlayerMoveController.h"
+#include "player/Spear.h"
+#include "player/UIPanel.h"
+
+namespace vm {
+
+namespace {
+
+Ref<ParticleEffect> Effect(Scene& scene, GameObject* parent, const char* name, Vec4 colour,
+                           bool looping) {
+    GameObject* o = scene.CreateObject(name, parent);
+    auto& fx = o->AddComponent<ParticleEffect>();
+    fx.startColour = colour;
+    fx.looping = looping;
+    return &fx;
+}
+
+}  // namespace
+
+GameObject* BuildHero(Scene& scene) {
+    GameObject* hero = scene.CreateObject("Hero");
+    hero->SetLayer(Player::kLayer);
+    hero->SetPosition(Player::kMenuPosition);
+    hero->AddComponent<CharacterController>();
+
+    GameObject* model = scene.CreateObject("Model", hero);
+    auto& animator = model->AddComponent<Animator>();
+    if (auto controller = AnimatorControllerLibrary::Global().Find("hero"))
+        animator.SetController(controller);
+    else
+        Log::Warning("BuildHero: no animator controller \"hero\" is loaded");
+    auto& view = model->AddComponent<ModelView>();
+    view.model = "Hero";
+    view.Awake();  // builds the look now that the name is set
+    auto& anim = model->AddComponent<AnimationPlayerController>();
+    anim.animator = &animator;
+
+    GameObject* armParent = view.built ? view.built->Find("Rig/WeaponArm") : nullptr;
+    GameObject* handSpear = scene.CreateObject("HandSpear", armParent ? armParent : model);
+    handSpear->SetLocalPosition({0.0f, -0.6f, 0.3f});
+    anim.spear = &handSpear->AddComponent<Spear>();
+    handSpear->SetActive(false);
+
+    auto& models = hero->AddComponent<HeroModelManager>();
+    models.currentModel = &anim;
+
+    GameObject* effects = scene.CreateObject("Effects", hero);
+    GameObject* glow = scene.CreateObject("Glow", hero);
+
+    GameObject* panelObject = scene.CreateObject("HpPanel", hero);
+    panelObject->SetLocalPosition({0.0f, 2.6f, 0.0f});
+    panelObject->SetLocalScale(Vec3(1.0f));
+    auto& canvas = panelObject->AddComponent<Canvas>();
+    canvas.renderMode = RenderMode::WorldSpace;
+    auto& panel = panelObject->AddComponent<UIPanel>();
+    panel.canvas = &canvas;
+    panel.txthp = &scene.CreateObject("Number", panelObject)->AddComponent<Text>();
+    panel.hpBar = &scene.CreateObject("Bar", panelObject)->AddComponent<Slider>();
+
+    auto& player = hero->AddComponent<Player>();
+    player.heroModelManager = &models;
+    player.model = model;
+    player.glow = glow;
+    player.uiPanel = &panel;
+    const Vec4 gold{1.0f, 0.85f, 0.3f, 1.0f}, red{1.0f, 0.25f, 0.2f, 1.0f},
+        blue{0.4f, 0.7f, 1.0f, 1.0f}, green{0.4f, 1.0f, 0.5f, 1.0f};
+    player.speedBonusFx = Effect(scene, effects, "SpeedBonus", blue, true);
+    player.tpEffect = Effect(scene, effects, "Teleport", blue, false);
+    player.swordEffect_1 = Effect(scene, effects, "Sword", Vec4(1.0f), false);
+    player.hitEffect = Effect(scene, effects, "Hit", red, false);
+    player.upgradeEffect = Effect(scene, effects, "Upgrade", gold, false);
+    player.luckyEffect = Effect(scene, effects, "Lucky", green, false);
+    player.fxFantainRegen = Effect(scene, effects, "FountainRegen", green, true);
+    player.splashEffect = Effect(scene, effects, "Splash", Vec4(1.0f), false);
+    player.earthquakeFx = Effect(scene, effects, "Earthquake", gold, false);
+    player.fxBerserk = Effect(scene, effects, "Berserk", red, true);
+
+    hero->AddComponent<PlayerMoveController>();
+    return hero;
+}
+
+}  // namespace vm
