@@ -1,9 +1,5 @@
 #include "enemies/EnemyComponents.h"
 
-#include "core/GameDataCenter.h"
-#include "dungeon/Spawner.h"
-#include "enemies/EnemyData.h"
-
 #include "enemies/AlarmZone.h"
 #include "enemies/AxeBoss.h"
 #include "enemies/Bullet.h"
@@ -62,19 +58,7 @@ void ReadObstacleType(Obstacle& o, ParamReader& p) {
 
 }  // namespace
 
-void InstallEnemyFactory() {
-    Spawner::enemyFactory = [](EnemyType type, Spawner& spawner, const Vec3& position) -> Enemy* {
-        const GameDataCenter* data = GameDataCenter::Instance();
-        PrefabPtr model = data && data->enemyData ? data->enemyData->GetModel(type) : nullptr;
-        if (!model) return nullptr;
-        GameObject* made =
-            spawner.scene().Instantiate(model, position, IdentityQuat(), &spawner.gameObject());
-        return made ? made->GetComponent<Enemy>() : nullptr;
-    };
-}
-
 void RegisterEnemyComponents(ComponentRegistry& registry) {
-    InstallEnemyFactory();
     // ---- enemies
     RegisterEnemyKind<MeleeEnemy>(registry, "MeleeEnemy");
     RegisterEnemyKind<RangeEnemy>(registry, "RangeEnemy", [](RangeEnemy& e, ParamReader& p) {

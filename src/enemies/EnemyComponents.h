@@ -6,9 +6,6 @@ namespace vm {
 
 class ComponentRegistry;
 
-// Also installs the spawners' enemy factory.
 void RegisterEnemyComponents(ComponentRegistry& registry);
-// Spawners make each kind from its template in the game data center's enemy asset.
-void InstallEnemyFactory();
 
 }  // namespace vm

@@ -95,12 +95,11 @@ TEST_F(TemplateTest, TrapsPickupsChestsAndFountainsAreWired) {
 namespace vm {
 
 TEST_F(TemplateTest, SpawnersMakeEachKindFromTheEnemyAssetsTemplate) {
-    InstallEnemyFactory();
+    Spawner::enemyFactory = {};
     Enemy* archer = Spawner::CreateEnemy(EnemyType::OrcArcher, *spawner, {1.0f, 0.0f, 2.0f});
     ASSERT_NE(dynamic_cast<RangeEnemy*>(archer), nullptr);
     EXPECT_EQ(archer->gameObject().parent(), &spawner->gameObject());
     EXPECT_EQ(archer->gameObject().position(), Vec3(1.0f, 0.0f, 2.0f));
-    Spawner::enemyFactory = {};
 }
 
 }  // namespace vm
