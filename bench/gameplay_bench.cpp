@@ -1,5 +1,6 @@
 // Gameplay: one frame of all game logic with the busiest room awake: the orc boss and four
-// adds (two melee, an archer, a shaman) fighting the hero, their arrows, bombs and axes in
+// adds (two melee, an archer, a shaman) fighting the hero (built as the game builds it, its
+// attacks and bonus manager running), their arrows, bombs and axes in
 // flight, a trap room's spikes and saw, and a handful of coins and a bonus pickup, over the
 // tween, physics, navigation, animation, effects and floating-text systems.
 #include "core/GameDataCenter.h"
@@ -25,13 +26,14 @@
 #include "platform/engine/Random.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavSystem.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Store.h"
 #include "platform/tween/TweenSystem.h"
+#include "player/HeroBuilder.h"
 #include "player/Player.h"
+#include "progression/BonusManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,12 +75,10 @@ struct BossRoom {
         data.poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
         dung.SetCurrentDung(dung.dungs[9]);  // level 10
 
-        GameObject* heroObject = scene.CreateObject("Hero");
-        heroObject->SetLayer(Player::kLayer);
-        heroObject->AddComponent<CapsuleCollider>().radius = 0.5f;
-        heroObject->AddComponent<CharacterController>();
-        Player& hero = heroObject->AddComponent<Player>();
+        scene.CreateObject("Bonuses")->AddComponent<BonusManager>();
+        Player& hero = *BuildHero(scene)->GetComponent<Player>();
         engine->RunFrames(1);
+        hero.gameObject().SetPosition({0.0f, 0.0f, 0.0f});
         hero.hpMax = 1000;
         hero.hp = 1000.0f;
         hero.isImmortal = true;  // the fight goes on for the whole measurement
