@@ -76,8 +76,10 @@ TEST_F(ProjectileTest, TheWarningCircleFadesInPulsesAndGoesOffAtOnce) {
     zone.OnZone(1.7f);
     Seconds(0.7f);
     EXPECT_NEAR(zone.alpha, 0.4f, 1e-4f);
+    EXPECT_TRUE(zone.zone->activeSelf());
     zone.OffZone();
     EXPECT_EQ(zone.alpha, 0.0f);
+    EXPECT_FALSE(zone.zone->activeSelf());
     EXPECT_FALSE(zone.scaleTween.IsActive());
 }
 
