@@ -102,7 +102,7 @@ struct BossRoom {
             dung.enemies.push_back(e);
             enemies.push_back(e);
         }
-        for (const char* trap : {"hazards/Spikes", "hazards/GroundSaw"})
+        for (const char* trap : {"hazards/Spikes", "hazards/Saw"})
             scene.Instantiate(PrefabLibrary::Global().Find(trap), {8.0f, 0.0f, -8.0f},
                               IdentityQuat());
         for (int i = 0; i < 6; ++i) {

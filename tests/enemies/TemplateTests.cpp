@@ -84,8 +84,8 @@ TEST_F(TemplateTest, TrapsPickupsChestsAndFountainsAreWired) {
     EXPECT_TRUE(saw->objClose);
     auto* coin = Make("hazards/Coin")->GetComponent<Collectable>();
     EXPECT_EQ(coin->models.size(), 4u);
-    EXPECT_TRUE(Make("hazards/Chest")->GetComponent<Chest>()->animator);
-    auto* fountain = Make("hazards/Fountain")->GetComponent<Fantain>();
+    EXPECT_TRUE(Make("hazards/chest")->GetComponent<Chest>()->animator);
+    auto* fountain = Make("hazards/fountain")->GetComponent<Fantain>();
     ASSERT_TRUE(fountain->btnHeal);
     EXPECT_EQ(fountain->btnHeal->layer(), Fantain::kHealButtonLayer);
 }
