@@ -6,6 +6,7 @@
 #include "enemies/MeleeEnemy.h"
 #include "enemies/RangeEnemy.h"
 #include "platform/effects/LineRenderer.h"
+#include "progression/BonusManager.h"
 
 #include <cmath>
 
@@ -205,6 +206,23 @@ TEST_F(EnemyTest, TheEnemyAssetNamesEveryKindWithATemplate) {
         EXPECT_GT(item.multyHP, 0.0f);
         EXPECT_EQ(item.modelEnemy, "enemies/" + std::string(EnumName(type)));
     }
+}
+
+}  // namespace vm
+
+namespace vm {
+
+TEST_F(EnemyTest, EarthquakeTicksDoubleUnderThePowerBonus) {
+    BonusManager& bonuses = engine.scene().CreateObject("Bonuses")->AddComponent<BonusManager>();
+    Frames(1);
+    bonuses.TakeBonus(BonusType::Power);
+    ASSERT_TRUE(BonusManager::IsActive(BonusType::Power));
+    Enemy& e = MakeEnemy<MeleeEnemy>(EnemyType::OrcWarrior, 30);
+    e.hp = e.hpMax = 100000.0f;
+    const float tick = center->skillData->GetCurrentValueSkill(ActiveSkillType::Earthquake);
+    e.OnEarthquake();
+    Seconds(2.5f);  // three ticks
+    EXPECT_FLOAT_EQ(e.hp, 100000.0f - 3.0f * 2.0f * tick);
 }
 
 }  // namespace vm
