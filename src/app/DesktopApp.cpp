@@ -6,14 +6,10 @@
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/WorldFeeds.h"
-#include "platform/camera/Camera.h"
 #include "core/Game.h"
 #include "core/GameSummary.h"
 #include "dungeon/ManagerDung.h"
-#include "player/Player.h"
-#include "player/RunAutopilot.h"
-#include "ui/LoadScreenInGame.h"
-#include "ui/RunStart.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
@@ -22,6 +18,10 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/TestScene.h"
 #include "platform/ui/UiEventSystem.h"
+#include "player/Player.h"
+#include "player/RunAutopilot.h"
+#include "ui/LoadScreenInGame.h"
+#include "ui/RunStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -205,7 +205,8 @@ int RunApp(const AppOptions& options) {
             const Viewport vp = window->DrawableViewport();
             render.SetViewport(vp);
             ui.SetViewport({float(vp.width), float(vp.height)});
-            if (Camera* main = Camera::Main()) main->viewportSize = {float(vp.width), float(vp.height)};
+            if (Camera* main = Camera::Main())
+                main->viewportSize = {float(vp.width), float(vp.height)};
         }
         if (showcase) showcase->Update(float(dt), input.Move());
         if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));

@@ -26,9 +26,9 @@ class VirtualCamera;
 // switched on, far enough back for the whole floor to fit the main camera's view.
 class OverviewFit : public Component {
   public:
-    static constexpr float kPitch = 70.0f;   // degrees below the horizon
-    static constexpr float kMargin = 1.1f;   // of the dungeon's largest extent
-    Ref<GameObject> target;                  // moved to the dungeon's centre; the camera looks at it
+    static constexpr float kPitch = 70.0f;  // degrees below the horizon
+    static constexpr float kMargin = 1.1f;  // of the dungeon's largest extent
+    Ref<GameObject> target;                 // moved to the dungeon's centre; the camera looks at it
     Ref<VirtualCamera> camera;
 
     void OnEnable() override { Fit(); }

@@ -1,6 +1,7 @@
 #include "player/RunAutopilot.h"
 
 #include "dungeon/DoorWithKey.h"
+#include "dungeon/FinishRoom.h"
 #include "dungeon/Key.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
@@ -31,7 +32,9 @@ constexpr float kSidestepTime = 0.6f;
 constexpr float kRespawnAfter = Player::kDefeatDelay + 0.5f;
 constexpr float kMaxFightPath = 30.0f;  // enemies farther by path are left for later
 
-Vec2 Flat(const Vec3& v) { return {v.x, v.z}; }
+Vec2 Flat(const Vec3& v) {
+    return {v.x, v.z};
+}
 
 NavMesh* Mesh() {
     NavSystem* nav = NavSystem::Current();
@@ -47,7 +50,8 @@ float PathLength(const Vec3& from, const Vec3& to, std::vector<Vec3>* corners = 
     c.clear();
     if (!mesh->FindPath(from, to, c) || c.empty()) return std::numeric_limits<float>::infinity();
     // Detour gives the closest reachable point when the goal is cut off: not a way there.
-    if (glm::length(Flat(c.back()) - Flat(to)) > 1.0f) return std::numeric_limits<float>::infinity();
+    if (glm::length(Flat(c.back()) - Flat(to)) > 1.0f)
+        return std::numeric_limits<float>::infinity();
     float length = 0.0f;
     Vec3 at = from;
     for (const Vec3& p : c) {
@@ -57,9 +61,13 @@ float PathLength(const Vec3& from, const Vec3& to, std::vector<Vec3>* corners = 
     return length;
 }
 
-bool Reachable(const Vec3& from, const Vec3& to) { return std::isfinite(PathLength(from, to)); }
+bool Reachable(const Vec3& from, const Vec3& to) {
+    return std::isfinite(PathLength(from, to));
+}
 
-Vec3 PositionOf(const Component& c) { return c.gameObject().position(); }
+Vec3 PositionOf(const Component& c) {
+    return c.gameObject().position();
+}
 
 }  // namespace
 
@@ -174,6 +182,11 @@ std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
         }
         return goal;  // straight at it; the sidestep gets round what is in the way
     }
+    // Every room done: into the finish room's own trigger.
+    for (FinishRoom* finish : manager->scene().FindObjectsOfType<FinishRoom>()) {
+        activity_ = "finish";
+        return PositionOf(*finish);
+    }
     activity_ = "done";
     return std::nullopt;
 }
@@ -200,8 +213,8 @@ void RunAutopilot::FireSkills(const Vec3& hero) {
     if (!manager) return;
     bool close = false;
     for (const Ref<Enemy>& ref : manager->enemies)
-        if (Enemy* e = ref.Get(); e && !e->isDeath &&
-                                  glm::length(Flat(PositionOf(*e)) - Flat(hero)) < kSkillReach)
+        if (Enemy* e = ref.Get();
+            e && !e->isDeath && glm::length(Flat(PositionOf(*e)) - Flat(hero)) < kSkillReach)
             close = true;
     if (!close) return;
     SkillPanel* panel = manager->scene().FindObjectOfType<SkillPanel>();

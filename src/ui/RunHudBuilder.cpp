@@ -34,7 +34,8 @@ constexpr float kJoystickBase = 300.0f;
 constexpr float kJoystickKnob = 130.0f;
 
 // An element anchored at the canvas's bottom-left corner, centred on `centre`.
-GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre, Vec2 size) {
+GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
+                 Vec2 size) {
     GameObject* o = scene.CreateObject(name, parent);
     o->AddComponent<RectTransform>().SetPointAnchored({0.0f, 0.0f}, size, centre);
     return o;
@@ -85,8 +86,8 @@ void BuildBonusPanel(Scene& scene, GameObject* hud) {
     auto& panel = panelObject->AddComponent<BonusPanel>();
     for (int i = 0; i < BonusPanel::kSlots; ++i) {
         const Vec2 centre{110.0f + float(i) * (kSlotSize + 20.0f), kReference.y - 330.0f};
-        GameObject* slot = Rect(scene, panelObject, "Slot" + std::to_string(i), centre,
-                                Vec2(kSlotSize));
+        GameObject* slot =
+            Rect(scene, panelObject, "Slot" + std::to_string(i), centre, Vec2(kSlotSize));
         auto& item = slot->AddComponent<BonusUIItem>();
         item.empty = &Picture(Fill(scene, slot, "Empty"), "Ring", Vec4(0.1f, 0.1f, 0.1f, 0.6f));
         Image& ring = Picture(Fill(scene, slot, "Progress"), "Ring", Rgb(0xffc83d));
@@ -106,8 +107,8 @@ void BuildBonusPanel(Scene& scene, GameObject* hud) {
 
 SkillUIItem& BuildSkillButton(Scene& scene, GameObject* panel, ActiveSkillType type,
                               const char* sprite, Vec2 centre) {
-    GameObject* o = Rect(scene, panel, "Skill_" + std::string(EnumName(type)), centre,
-                         Vec2(kSkillSize));
+    GameObject* o =
+        Rect(scene, panel, "Skill_" + std::string(EnumName(type)), centre, Vec2(kSkillSize));
     Image& back = Picture(o, "ButtonBlue");
     back.type = ImageType::Sliced;
     back.raycastTarget = true;
@@ -154,8 +155,8 @@ SkillPanel& BuildSkillPanel(Scene& scene, GameObject* hud) {
 }
 
 void BuildNavigationButton(Scene& scene, GameObject* hud) {
-    GameObject* o = Rect(scene, hud, "NavigationButton", {kReference.x - 110.0f, kReference.y - 330.0f},
-                         {150, 150});
+    GameObject* o = Rect(scene, hud, "NavigationButton",
+                         {kReference.x - 110.0f, kReference.y - 330.0f}, {150, 150});
     Image& back = Picture(o, "ButtonYellow");
     back.type = ImageType::Sliced;
     back.raycastTarget = true;
@@ -195,8 +196,8 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     view.joystick = &stick;
     view.base = &Picture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
                          Vec4(1.0f, 1.0f, 1.0f, 0.8f));
-    view.handle = &Picture(Rect(scene, layer, "Handle", {0, 0}, Vec2(kJoystickKnob)),
-                           "JoystickKnob");
+    view.handle =
+        &Picture(Rect(scene, layer, "Handle", {0, 0}, Vec2(kJoystickKnob)), "JoystickKnob");
     view.base->SetEnabled(false);
     view.handle->SetEnabled(false);
     view.rangeInCanvasUnits = (kJoystickBase - kJoystickKnob) * 0.5f;

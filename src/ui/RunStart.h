@@ -6,7 +6,7 @@
 //
 // RunStartStandIns covers, at that moment, for screens not built yet: without a Tutor the
 // tutorial levels (1, 7, 14) still get the hero's movement, and without a MainWindow the skill
-// panel is still shown.
+// panel is still shown. It also opens the spawn room's doors (see the .cpp).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
