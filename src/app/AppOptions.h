@@ -19,6 +19,7 @@ struct AppOptions {
     bool memorySave = false;  // keep nothing between runs (autoplay, trials)
     int level = 0;            // 1-30: play that level (0: the sandbox)
     bool autoplay = false;    // with --level: scripted input plays the level
+    int opened = 0;           // developer aid: levels up to this count as opened (skills)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -152,6 +152,9 @@ int RunApp(const AppOptions& options) {
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
+        if (ManagerDung* manager = ManagerDung::Instance();
+            manager && options.opened > manager->GetMaxOpenedLvl())
+            manager->lvl.SetValue(options.opened);
         if (!StartLevelRun(options.level)) {
             std::fprintf(stderr, "Vaultmire: level %d did not start\n", options.level);
             return 2;

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     app.add_option("--level", options.level, "Play level N (1-30)")->check(CLI::Range(1, 30));
     app.add_flag("--autoplay", options.autoplay,
                  "With --level: scripted joystick input plays the level");
+    app.add_option("--opened", options.opened,
+                   "Developer aid: levels up to N count as opened (unlocks the skills; saved)")
+        ->check(CLI::Range(1, 30));
     CLI11_PARSE(app, argc, argv);
     return vm::RunApp(options);
 }

@@ -16,6 +16,7 @@
 #include "progression/BonusUIItem.h"
 #include "progression/SkillPanel.h"
 #include "progression/SkillUIItem.h"
+#include "ui/FloatingTextView.h"
 #include "ui/JoystickView.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
@@ -242,6 +243,7 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     RunHud result;
     result.skillPanel = &BuildSkillPanel(scene, hud);
     BuildNavigationButton(scene, hud);
+    Fill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
     BuildFloatTexts(scene);
     BuildJoystick(scene, windows);
     return result;

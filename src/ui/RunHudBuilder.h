@@ -7,6 +7,7 @@
 //     SkillPanel         CanvasGroup; Splash, Berserk, Earthquake buttons bottom right, each
 //                        with its icon, lock, cooldown cover, timer text and tutorial finger
 //     NavigationButton   top right: CameraController::EnableNavigation
+//     FloatingTexts      FloatingTextView: the damage numbers and pickup texts
 //   FloatTextManager     Texts/Holder/{DamagePlayer, DamageEnemy, Other} templates
 //   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView
 //
