@@ -12,6 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -80,7 +81,12 @@ void SteerHero(const AppOptions& options, AppInput& input, ScriptedStick& keySti
     if (input.TakeRespawnRequest())
         if (Player* hero = Player::Instance(); hero && hero->isDeath) hero->RespawnPlayer();
     if (options.autoplay) {
+        // What it does, each time that changes, so a long run can be followed on stdout.
+        const std::string before = pilot.activity();
         pilot.Tick(dt);
+        if (pilot.activity() != before)
+            std::printf("Vaultmire autoplay: %.1f s %s\n", Time::GameTime(),
+                        pilot.activity().c_str());
         return;
     }
     const Vec2 move = input.KeysAndStick();
@@ -148,7 +154,7 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath;
+    Subscription printPath, levelDone;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
@@ -162,6 +168,12 @@ int RunApp(const AppOptions& options) {
         printPath = LoadScreenInGame::OnFinishLoadForGame().Subscribe([] {
             if (ManagerDung* manager = ManagerDung::Instance())
                 std::printf("Vaultmire: %s\n", manager->DescribePath().c_str());
+        });
+        levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
+            ManagerDung* manager = ManagerDung::Instance();
+            if (!manager || !manager->currentDung) return;
+            std::printf("Vaultmire: level %d complete in %s, %d stars\n", manager->GetCurrentLvl(),
+                        manager->GetTime().c_str(), manager->currentDung->stars.Value());
         });
         render.SetCameraSource(&mainCamera);
     } else if (options.scene == "busy") {

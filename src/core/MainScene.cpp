@@ -33,7 +33,8 @@ void BuildMainScene(Scene& scene) {
     DressHeroPanel(scene, *hero);
     const RunHud hud = BuildRunHud(scene, windows);
     BuildCameraRig(scene, *hero, hud.skillPanel);
-    scene.CreateObject("RunStart")->AddComponent<RunStartStandIns>();
+    scene.CreateObject("RunStart")->AddComponent<RunStartStandIns>().navigationButton =
+        hud.navigationButton;
 }
 
 }  // namespace vm

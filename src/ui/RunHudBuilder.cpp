@@ -155,7 +155,7 @@ SkillPanel& BuildSkillPanel(Scene& scene, GameObject* hud) {
     return panel;
 }
 
-void BuildNavigationButton(Scene& scene, GameObject* hud) {
+GameObject* BuildNavigationButton(Scene& scene, GameObject* hud) {
     GameObject* o = Rect(scene, hud, "NavigationButton",
                          {kReference.x - 110.0f, kReference.y - 330.0f}, {150, 150});
     Image& back = Picture(o, "ButtonYellow");
@@ -165,6 +165,7 @@ void BuildNavigationButton(Scene& scene, GameObject* hud) {
     o->AddComponent<Button>().onClick.AddListener([] {
         if (CameraController* camera = CameraController::Instance()) camera->EnableNavigation();
     });
+    return o;
 }
 
 void BuildFloatTexts(Scene& scene) {
@@ -242,7 +243,7 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     BuildBonusPanel(scene, hud);
     RunHud result;
     result.skillPanel = &BuildSkillPanel(scene, hud);
-    BuildNavigationButton(scene, hud);
+    result.navigationButton = BuildNavigationButton(scene, hud);
     Fill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
     BuildFloatTexts(scene);
     BuildJoystick(scene, windows);

@@ -24,6 +24,7 @@ class WindowManager;
 
 struct RunHud {
     SkillPanel* skillPanel = nullptr;
+    GameObject* navigationButton = nullptr;
 };
 
 RunHud BuildRunHud(Scene& scene, WindowManager& windows);

@@ -45,8 +45,10 @@ void RunStartStandIns::OnRunStarted() {
     // shut gate prevents. Open them now, as leaving would.
     if (RoomDung* spawn = manager ? manager->GetSpawnRoom() : nullptr; spawn && spawn->isComplete)
         spawn->OpenDoor();
-    if (!MainWindow::Instance())
+    if (!MainWindow::Instance()) {
         if (SkillPanel* panel = scene().FindObjectOfType<SkillPanel>(true)) panel->Show();
+        if (GameObject* button = navigationButton.Get()) button->SetActive(lvl > 1);
+    }
 }
 
 }  // namespace vm

@@ -6,10 +6,12 @@
 //
 // RunStartStandIns covers, at that moment, for screens not built yet: without a Tutor the
 // tutorial levels (1, 7, 14) still get the hero's movement, and without a MainWindow the skill
-// panel is still shown. It also opens the spawn room's doors (see the .cpp).
+// panel and the overview button (above level 1) are still shown. It also opens the spawn room's
+// doors (see the .cpp).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 
 namespace vm {
 
@@ -18,6 +20,9 @@ bool StartLevelRun(int lvl);
 
 class RunStartStandIns : public Component {
   public:
+    // Shown above level 1 only while no MainWindow does it.
+    Ref<GameObject> navigationButton;
+
     void Start() override;
 
   private:
