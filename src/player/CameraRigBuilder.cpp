@@ -15,7 +15,7 @@ namespace vm {
 
 namespace {
 // The follow camera's place behind and above the hero, looking along +Z (the joystick's up).
-constexpr Vec3 kFollowOffset{0.0f, 11.0f, -7.0f};
+constexpr Vec3 kFollowOffset{0.0f, 13.0f, -5.5f};
 constexpr int kFollowPriority = 10;
 constexpr int kOverviewPriority = 20;  // above the follow camera while it is switched on
 constexpr int kCloseUpPriority = 30;

@@ -7,6 +7,8 @@
 #include "dungeon/RoomDung.h"
 #include "enemies/Enemy.h"
 #include "hazards/Chest.h"
+#include "hazards/CollectBonus.h"
+#include "hazards/CollectablleEquip.h"
 #include "hazards/ObstacleButton.h"
 #include "platform/engine/Scene.h"
 #include "platform/nav/NavSystem.h"
@@ -30,7 +32,8 @@ constexpr float kStuckCheck = 1.5f;     // seconds between progress checks
 constexpr float kStuckDistance = 0.3f;  // less than this in a check while walking: stuck
 constexpr float kSidestepTime = 0.6f;
 constexpr float kRespawnAfter = Player::kDefeatDelay + 0.5f;
-constexpr float kMaxFightPath = 30.0f;  // enemies farther by path are left for later
+constexpr float kMaxFightPath = 30.0f;   // enemies farther by path are left for later
+constexpr float kMaxPickupPath = 14.0f;  // pickups farther by path are left for later
 
 Vec2 Flat(const Vec3& v) {
     return {v.x, v.z};
@@ -150,6 +153,23 @@ std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
         activity_ = "chase";
         return PositionOf(*nearest);
     }
+
+    // Pickups lying within reach of the way: bonuses and equipment.
+    auto pickup = [&](const Component& c, bool isFollow) -> std::optional<Vec3> {
+        if (!c.gameObject().activeInHierarchy() || isFollow) return std::nullopt;
+        if (PathLength(hero, PositionOf(c)) > kMaxPickupPath) return std::nullopt;
+        return PositionOf(c);
+    };
+    for (CollectBonus* bonus : manager->scene().FindObjectsOfType<CollectBonus>())
+        if (auto at = pickup(*bonus, bonus->isFollow)) {
+            activity_ = "bonus";
+            return at;
+        }
+    for (CollectablleEquip* equip : manager->scene().FindObjectsOfType<CollectablleEquip>())
+        if (auto at = pickup(*equip, equip->isFollow)) {
+            activity_ = "equipment";
+            return at;
+        }
 
     // A key lying anywhere reachable comes before the rooms (a locked door needs it).
     for (Key* key : manager->scene().FindObjectsOfType<Key>()) {

@@ -64,7 +64,9 @@ PlayResult PlayLevel(int lvl, double maxSeconds) {
     std::ostringstream where;
     const Vec3 p = Player::Instance()->gameObject().position();
     where << manager->DescribePath() << "; hero at (" << p.x << ", " << p.z << "), "
-          << pilot.activity() << "; rooms done:";
+          << pilot.activity() << "; bonuses " << manager->GetTakeBonuses() << "/"
+          << manager->GetMaxBonuses() << "; enemies killed " << manager->GetCurrentCountEnemies()
+          << "; rooms done:";
     for (const Ref<RoomDung>& room : manager->path)
         if (room) where << ' ' << (room->isComplete ? '1' : '0');
     result.where = where.str();
