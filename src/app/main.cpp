@@ -25,5 +25,10 @@ int main(int argc, char** argv) {
                    "Developer aid: levels up to N count as opened (unlocks the skills; saved)")
         ->check(CLI::Range(1, 30));
     CLI11_PARSE(app, argc, argv);
+    // A run is laid out for a portrait phone screen: without a size given, its window is one.
+    if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {
+        options.width = 540;
+        options.height = 960;
+    }
     return vm::RunApp(options);
 }
