@@ -72,7 +72,7 @@ void BuildDanger(Scene& scene, GameObject* hud) {
         auto& rect = o->AddComponent<RectTransform>();
         rect.anchorMin = anchorMin;
         rect.anchorMax = anchorMax;
-        rect.sizeDelta = {180.0f, 0.0f};
+        rect.sizeDelta = {110.0f, 0.0f};
         return &Picture(o, "White", Vec4(0.85f, 0.05f, 0.05f, 0.0f));
     };
     Image* left = vignette("L", {0.0f, 0.0f}, {0.0f, 1.0f});
