@@ -22,9 +22,12 @@ void AlarmZone::Awake() {
 
 void AlarmZone::SetAlpha(float value) {
     alpha = value;
-    if (GameObject* sprite = zone.Get())
-        for (MeshRenderer* mesh : sprite->GetComponentsInChildren<MeshRenderer>(true))
-            mesh->colour.w = value;
+    GameObject* sprite = zone.Get();
+    if (!sprite) return;
+    for (MeshRenderer* mesh : sprite->GetComponentsInChildren<MeshRenderer>(true))
+        mesh->colour.w = value;
+    // Meshes are drawn opaque: a circle faded out is hidden outright.
+    sprite->SetActive(value > 0.0f);
 }
 
 void AlarmZone::OnZone(float radius) {

@@ -33,6 +33,7 @@
 namespace vm {
 
 class Animator;
+class Collectable;
 class Collider;
 class NavMeshAgent;
 class ParticleEffect;
@@ -123,6 +124,7 @@ class Enemy : public Component {
     bool IsPlayerAlive() const;
     // Ground distance (x/z) from the enemy to `point`.
     float DistanceTo(const Vec3& point) const;
+    // The hero's position (the enemy's own without a hero).
     Vec3 PlayerPosition() const;
 
     [[nodiscard]] Subscription SubscribeOnDeath(std::function<void()> handler) {
@@ -151,15 +153,14 @@ class Enemy : public Component {
     virtual void GiveUp();
     // State MoveToPlayer, "Move" on, "Patrol" off, chase speed, stop at attackDistance.
     void CommonAgro();
-    // Sets the agent speed and both animation floats in one go.
-    void ApplyMoveSpeed(float agentSpeed);
+    // Both animation floats at `factor` x the stored values.
     void SetAnimationSpeeds(float factor);
     void SetBool(const char* name, bool value);
     void SetAgentDestination(const Vec3& point);
     void SetAgentSpeed(float speed);
     float AgentSpeed() const;
-    // The room's list of coins waiting to be paid out; null without a room.
-    void AddToRoomCoins(class Collectable* coin);
+    // Adds a dropped pickup to the room's coins waiting to be paid out (none without a room).
+    void AddToRoomCoins(Collectable* coin);
 };
 
 }  // namespace vm

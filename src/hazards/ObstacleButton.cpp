@@ -1,6 +1,7 @@
 #include "hazards/ObstacleButton.h"
 
 #include "dungeon/ManagerDung.h"
+#include "dungeon/RoomDung.h"
 #include "enemies/ChildBinding.h"
 #include "hazards/Obstacle.h"
 #include "platform/physics/Collider.h"
@@ -29,6 +30,10 @@ void ObstacleButton::OnTriggerEnter(Collider& other) {
     if (manager && manager->GetCurrentLvl() == 9)
         if (Tutor* tutor = Tutor::Instance()) tutor->HideArrowTrap();
     isComplete = true;
+    // A button whose template lists no traps controls the traps of its room.
+    if (obstacles.empty())
+        if (const RoomDung* room = gameObject().GetComponentInParent<RoomDung>())
+            obstacles = room->obstacles;
     auto finish = [this] {
         for (const Ref<Obstacle>& trap : obstacles)
             if (Obstacle* t = trap.Get()) t->StopWork();

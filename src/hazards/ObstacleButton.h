@@ -18,8 +18,8 @@ class ObstacleButton : public Component {
     Ref<GameObject> goodBtn;  // the look after the room is done
     Ref<GameObject> badBtn;   // the look before
     Event<> OnPressBtn;
-    std::vector<Ref<Obstacle>> obstacles;
-    Ref<GameObject> btn;  // the part pressed down
+    std::vector<Ref<Obstacle>> obstacles;  // empty: the traps of the room it stands in
+    Ref<GameObject> btn;                   // the part pressed down
     bool isComplete = false;
 
     // Called by the room when it is completed.

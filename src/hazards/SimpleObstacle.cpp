@@ -5,12 +5,16 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+
 namespace vm {
 
 namespace {
 constexpr float kPutAwayTime = 0.7f;
 constexpr float kHammerPutAwayTime = 0.5f;
 constexpr float kSawSunkHeight = -2.0f;
+constexpr float kHammerSwing = 60.0f;  // degrees each way
+constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
 void SimpleObstacle::Awake() {
@@ -30,6 +34,17 @@ void SimpleObstacle::Start() {
                             obstacleType == ObstacleType::Hammer;
     if (isReverse && reversible)
         if (Animator* anim = animator.Get()) anim->SetFloat("Speed", -anim->GetFloat("Speed"));
+}
+
+void SimpleObstacle::Update() {
+    const Animator* anim = animator.Get();
+    GameObject* part = objClose.Get();
+    if (stopped_ || !anim || !anim->enabled() || !part) return;
+    const float phase = anim->normalizedTime();
+    if (obstacleType == ObstacleType::Hammer)
+        part->SetLocalEulerAngles({0.0f, 0.0f, kHammerSwing * std::sin(kTwoPi * phase)});
+    else
+        part->SetLocalEulerAngles({0.0f, 360.0f * (phase - std::floor(phase)), 0.0f});
 }
 
 void SimpleObstacle::StopWork() {

@@ -20,6 +20,9 @@ class SimpleObstacle : public Obstacle {
 
     void Awake() override;
     void Start() override;
+    // Moves the working part from the Animator's place in its loop: the saws turn about
+    // their up axis (one turn a pass), the hammer swings 60 degrees each way.
+    void Update() override;
     void StopWork() override;
 };
 

@@ -1,0 +1,140 @@
+// Gameplay: one frame of all game logic with the busiest room awake: the orc boss and four
+// adds (two melee, an archer, a shaman) fighting the hero (built as the game builds it, its
+// attacks and bonus manager running), their arrows, bombs and axes in
+// flight, a trap room's spikes and saw, and a handful of coins and a bonus pickup, over the
+// tween, physics, navigation, animation, effects and floating-text systems.
+#include "core/GameDataCenter.h"
+#include "dungeon/ManagerDung.h"
+#include "dungeon/RoomDung.h"
+#include "dungeon/Spawner.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyComponents.h"
+#include "enemies/EnemyData.h"
+#include "enemies/WorldComponents.h"
+#include "hazards/CollectBonus.h"
+#include "hazards/Collectable.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/content/PrefabLoader.h"
+#include "platform/effects/EffectsComponents.h"
+#include "platform/effects/EffectsSystem.h"
+#include "platform/effects/FloatingText.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/Store.h"
+#include "platform/tween/TweenSystem.h"
+#include "player/HeroBuilder.h"
+#include "player/Player.h"
+#include "progression/BonusManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace vm {
+namespace {
+
+struct BossRoom {
+    std::unique_ptr<Engine> engine;
+    std::vector<Enemy*> enemies;
+
+    BossRoom() {
+        Store::Install(std::make_unique<MemoryStore>());
+        ComponentRegistry& registry = ComponentRegistry::Global();
+        RegisterAnimationComponents(registry);
+        RegisterEffectsComponents(registry);
+        RegisterEnemyComponents(registry);
+        RegisterWorldComponents(registry);
+        (void)AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim");
+        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"})
+            if (ContentStatus s = LoadAllPrefabs(folder); !s.ok()) Log::Error("{}", s.Message());
+
+        engine = std::make_unique<Engine>();
+        engine->AddSystem<TweenSystem>();
+        NavSystem& nav = engine->AddSystem<NavSystem>();
+        engine->AddSystem<PhysicsWorld>();
+        engine->AddSystem<AnimationSystem>();
+        engine->AddSystem<EffectsSystem>();
+        engine->AddSystem<FloatingTextSystem>();
+        NavMeshBuilder floor;
+        floor.AddFloor({-12.0f, -12.0f, 12.0f, 12.0f});
+        nav.SetNavMesh(floor.Build());
+        Random::Seed(3);
+
+        Scene& scene = engine->scene();
+        ManagerDung& dung = scene.CreateObject("ManagerDung")->AddComponent<ManagerDung>();
+        GameDataCenter& data = scene.CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
+        data.poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
+        dung.SetCurrentDung(dung.dungs[9]);  // level 10
+
+        scene.CreateObject("Bonuses")->AddComponent<BonusManager>();
+        Player& hero = *BuildHero(scene)->GetComponent<Player>();
+        engine->RunFrames(1);
+        hero.gameObject().SetPosition({0.0f, 0.0f, 0.0f});
+        hero.hpMax = 1000;
+        hero.hp = 1000.0f;
+        hero.isImmortal = true;  // the fight goes on for the whole measurement
+
+        GameObject* roomObject = scene.CreateObject("Room");
+        RoomDung& room = roomObject->AddComponent<RoomDung>();
+        Spawner& spawner = scene.CreateObject("Spawner", roomObject)->AddComponent<Spawner>();
+        spawner.roomDung = &room;
+        spawner.bounds = Bounds::FromMinMax({-6.0f, 0.0f, -6.0f}, {6.0f, 0.0f, 6.0f});
+        room.spawner = &spawner;
+        const std::pair<EnemyType, Vec3> group[] = {{EnemyType::OrcBoss, {0.0f, 0.0f, 3.0f}},
+                                                    {EnemyType::OrcPeon, {-2.0f, 0.0f, 1.0f}},
+                                                    {EnemyType::OrcWarrior, {2.0f, 0.0f, 1.0f}},
+                                                    {EnemyType::OrcArcher, {-6.0f, 0.0f, 6.0f}},
+                                                    {EnemyType::OrcShaman, {6.0f, 0.0f, 6.0f}}};
+        for (const auto& [type, at] : group) {
+            Enemy* e = Spawner::CreateEnemy(type, spawner, at);
+            e->InitEnemy(10, &spawner);
+            e->hp = e->hpMax = 1.0e9f;
+            room.enemies.push_back(e);
+            dung.enemies.push_back(e);
+            enemies.push_back(e);
+        }
+        for (const char* trap : {"hazards/Spikes", "hazards/Saw"})
+            scene.Instantiate(PrefabLibrary::Global().Find(trap), {8.0f, 0.0f, -8.0f},
+                              IdentityQuat());
+        for (int i = 0; i < 6; ++i) {
+            Collectable* coin = data.poolCollectable.Get(Vec3(-8.0f, 0.0f, -8.0f), IdentityQuat());
+            coin->Init({-8.0f + float(i), 0.0f, -8.0f}, ResourceType::Gold, 1.0f);
+        }
+        GameObject* bonus = scene.Instantiate(PrefabLibrary::Global().Find("hazards/BonusPickup"),
+                                              {-8.0f, 0.0f, 8.0f}, IdentityQuat());
+        bonus->GetComponent<CollectBonus>()->Init(BonusType::Power);
+        for (Enemy* e : enemies) e->OnAgro();
+        engine->RunFrames(180);  // into the fight: attacks, casts, projectiles
+    }
+    ~BossRoom() {
+        engine.reset();
+        Store::Install(nullptr);
+    }
+};
+
+void BM_GameplayFrameBossRoom(benchmark::State& state) {
+    BossRoom room;
+    int attacking = 0;
+    for (auto _ : state) room.engine->Frame(1.0 / 60.0);
+    for (Enemy* e : room.enemies)
+        if (e->currentState == EnemyState::Attack || e->currentState == EnemyState::Cast)
+            ++attacking;
+    state.counters["fighting"] = attacking;
+    state.counters["objects"] = double(room.engine->scene().ObjectCount());
+}
+BENCHMARK(BM_GameplayFrameBossRoom)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace vm
