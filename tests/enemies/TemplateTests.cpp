@@ -21,9 +21,6 @@ class TemplateTest : public EnemyFixture {
   protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        RegisterAnimationComponents(ComponentRegistry::Global());
-        RegisterEffectsComponents(ComponentRegistry::Global());
-        RegisterWorldComponents(ComponentRegistry::Global());  // after the platform's
         for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
             const ContentStatus status = LoadAllPrefabs(folder);
             ASSERT_TRUE(status.ok()) << status.Message();
