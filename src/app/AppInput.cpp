@@ -39,13 +39,19 @@ Key ToKey(int32_t code) {
 
 }  // namespace
 
-Vec2 AppInput::Move() const {
+Vec2 AppInput::KeysAndStick() const {
     Vec2 m = stick_;
     auto held = [&](int32_t a, int32_t b) { return keys_.count(a) || keys_.count(b); };
     if (held(SDLK_LEFT, SDLK_a)) m.x -= 1.0f;
     if (held(SDLK_RIGHT, SDLK_d)) m.x += 1.0f;
     if (held(SDLK_UP, SDLK_w)) m.y += 1.0f;
     if (held(SDLK_DOWN, SDLK_s)) m.y -= 1.0f;
+    const float len = glm::length(m);
+    return len > 1.0f ? m / len : m;
+}
+
+Vec2 AppInput::Move() const {
+    Vec2 m = KeysAndStick();
     if (dragging_) {
         // A floating joystick: 80 pixels of drag is full speed; screen y grows downwards.
         const Vec2 d = (dragNow_ - dragStart_) / 80.0f;
@@ -81,6 +87,7 @@ void AppInput::PointerUp(int64_t pointerId, float x, float y) {
 
 void AppInput::KeyDown(int32_t keycode) {
     if (keycode == SDLK_ESCAPE) quit_ = true;
+    if (keycode == SDLK_r) respawn_ = true;
     keys_.insert(keycode);
     if (auto* input = InputSystem::Current()) input->FeedKeyDown(ToKey(keycode));
 }

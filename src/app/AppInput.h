@@ -18,7 +18,17 @@ class AppInput : public IInputSink {
   public:
     // The steering direction, x right and y away from the camera, length at most 1.
     Vec2 Move() const;
+    // The keys' and the controller stick's part of Move(), without the pointer drag.
+    Vec2 KeysAndStick() const;
+    // A pointer (mouse button or finger) is down on the game, not on the UI.
+    bool PointerHeld() const { return dragging_; }
     bool quitRequested() const { return quit_; }
+    // The developer respawn key (R) was pressed since the last call.
+    bool TakeRespawnRequest() {
+        const bool r = respawn_;
+        respawn_ = false;
+        return r;
+    }
 
     void PointerDown(int64_t pointerId, float x, float y) override;
     void PointerMove(int64_t pointerId, float x, float y) override;
@@ -37,6 +47,7 @@ class AppInput : public IInputSink {
     int64_t dragPointer_ = 0;
     Vec2 dragStart_{0.0f}, dragNow_{0.0f};
     bool quit_ = false;
+    bool respawn_ = false;
 };
 
 }  // namespace vm

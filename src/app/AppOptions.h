@@ -17,7 +17,8 @@ struct AppOptions {
     bool fullscreen = false;
     std::string savePath;     // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
     bool memorySave = false;  // keep nothing between runs (autoplay, trials)
-    int level = 0;            // 1-30: build and show that level's dungeon (0: the sandbox)
+    int level = 0;            // 1-30: play that level (0: the sandbox)
+    bool autoplay = false;    // with --level: scripted input plays the level
 };
 
 // Runs the game with these options; returns the process exit code.

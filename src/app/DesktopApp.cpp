@@ -6,10 +6,10 @@
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/WorldFeeds.h"
-#include "platform/camera/Camera.h"
 #include "core/Game.h"
 #include "core/GameSummary.h"
 #include "dungeon/ManagerDung.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
@@ -18,6 +18,10 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/TestScene.h"
 #include "platform/ui/UiEventSystem.h"
+#include "player/Player.h"
+#include "player/RunAutopilot.h"
+#include "ui/LoadScreenInGame.h"
+#include "ui/RunStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +71,23 @@ bool SaveScreenshot(const DesktopWindow& window, const std::string& path) {
         return false;
     }
     return true;
+}
+
+// One frame of the hero's steering that is not a finger on the screen: the autopilot, or the
+// keys and controller stick; R respawns a dead hero (until the defeat window exists).
+void SteerHero(const AppOptions& options, AppInput& input, ScriptedStick& keyStick,
+               RunAutopilot& pilot, float dt) {
+    if (input.TakeRespawnRequest())
+        if (Player* hero = Player::Instance(); hero && hero->isDeath) hero->RespawnPlayer();
+    if (options.autoplay) {
+        pilot.Tick(dt);
+        return;
+    }
+    const Vec2 move = input.KeysAndStick();
+    if (glm::length(move) > 0.2f && !input.PointerHeld())
+        keyStick.Steer(move);
+    else
+        keyStick.Release();
 }
 
 }  // namespace
@@ -126,25 +147,20 @@ int RunApp(const AppOptions& options) {
     // Until the dungeon and the hero exist, the sandbox scenes are what the window shows.
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
+    MainCameraSource mainCamera;
+    Subscription printPath;
     if (options.level > 0) {
-        // A level's dungeon, built at once and seen from above; its walk goes to stdout.
-        ManagerDung* manager = ManagerDung::Instance();
-        if (!manager || manager->dungs.empty()) {
-            std::fprintf(stderr, "Vaultmire: no level catalogue\n");
+        // The menu's way into a run: the loading screen covers the build, then the hero starts;
+        // the hero's camera controller drives the main camera. The walk goes to stdout.
+        if (!StartLevelRun(options.level)) {
+            std::fprintf(stderr, "Vaultmire: level %d did not start\n", options.level);
             return 2;
         }
-        manager->SetCurrentDung(manager->dungs[std::size_t(options.level - 1)]);
-        if (!manager->GenerateDungNow()) {
-            std::fprintf(stderr, "Vaultmire: level %d did not build\n", options.level);
-            return 2;
-        }
-        std::printf("Vaultmire: %s\n", manager->DescribePath().c_str());
-        float size = 0.0f;
-        manager->DungeonExtent(busyCamera.target, size);
-        busyCamera.distance = size * 1.1f;
-        busyCamera.pitch = 70.0f;
-        busyCamera.farPlane = size * 4.0f;
-        render.SetCameraSource(&busyCamera);
+        printPath = LoadScreenInGame::OnFinishLoadForGame().Subscribe([] {
+            if (ManagerDung* manager = ManagerDung::Instance())
+                std::printf("Vaultmire: %s\n", manager->DescribePath().c_str());
+        });
+        render.SetCameraSource(&mainCamera);
     } else if (options.scene == "busy") {
         busyCamera = BuildBusyLevel(engine.scene());
         render.SetCameraSource(&busyCamera);
@@ -172,6 +188,9 @@ int RunApp(const AppOptions& options) {
 
     AppInput input;
     input.ui = &ui;
+    // Keys and a controller's stick steer through the same floating joystick as the mouse.
+    ScriptedStick keyStick;
+    RunAutopilot pilot;
     int frame = 0;
     bool ok = true;
     auto last = Clock::now();
@@ -186,9 +205,11 @@ int RunApp(const AppOptions& options) {
             const Viewport vp = window->DrawableViewport();
             render.SetViewport(vp);
             ui.SetViewport({float(vp.width), float(vp.height)});
-            if (Camera* main = Camera::Main()) main->viewportSize = {float(vp.width), float(vp.height)};
+            if (Camera* main = Camera::Main())
+                main->viewportSize = {float(vp.width), float(vp.height)};
         }
         if (showcase) showcase->Update(float(dt), input.Move());
+        if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));
         engine.Frame(dt);
         ++frame;
         if (!window) continue;

@@ -1,14 +1,23 @@
 #include "core/Game.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
+#include "platform/engine/Scene.h"
+#include "player/CameraRigBuilder.h"
+#include "player/HeroBuilder.h"
+#include "player/HeroComponents.h"
+#include "progression/BonusManager.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
+#include "ui/RunHudBuilder.h"
+#include "ui/RunStart.h"
 #include "ui/WindowLayout.h"
 
 namespace vm {
 
 void BuildMainScene(Scene& scene) {
+    // The dungeon's calls into the hero, camera, bonuses and floating texts.
+    LinkHeroToDungeon();
     // Managers and services come first: the windows created after them read their instances in
     // their own first activation.
     GameObject* managers = scene.CreateObject("Managers");
@@ -17,7 +26,14 @@ void BuildMainScene(Scene& scene) {
     scene.CreateObject("QuestManager", managers)->AddComponent<QuestManager>();
     scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
     scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
-    BuildWindowLayout(scene);
+    scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
+    WindowManager& windows = BuildWindowLayout(scene);
+    // The hero, then the run's screen parts, then the cameras that take the skill panel.
+    GameObject* hero = BuildHero(scene);
+    DressHeroPanel(scene, *hero);
+    const RunHud hud = BuildRunHud(scene, windows);
+    BuildCameraRig(scene, *hero, hud.skillPanel);
+    scene.CreateObject("RunStart")->AddComponent<RunStartStandIns>();
 }
 
 }  // namespace vm

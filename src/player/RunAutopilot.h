@@ -1,0 +1,64 @@
+#pragma once
+// Scripted play, for the desktop's --autoplay and the tests that play whole levels. It steers
+// the hero only through the input layer, the way a finger would: ScriptedStick holds the primary
+// pointer down and drags it, and the floating joystick reads it.
+//
+// RunAutopilot, once per frame before the engine's frame: fights the nearest living enemy of
+// the run that the navigation mesh can reach (walks up to it, then lets go so the hero's own
+// attack runs, and fires every unlocked skill that is ready), else walks along the navigation
+// mesh to the first room of the run's path not yet completed (its trap button, or its chest,
+// once inside), else to the finish room. A hero stuck against something sidesteps for a
+// moment; a dead hero is respawned after the defeat delay (there is no defeat window to ask).
+
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vm {
+
+class ScriptedStick {
+  public:
+    // Where the finger goes down, screen pixels.
+    Vec2 anchor{300.0f, 700.0f};
+    // Holds the finger down and pushes the stick toward `direction` (x right, y up the screen,
+    // which is world +X and +Z for the hero), length at most 1. The first call only presses.
+    void Steer(Vec2 direction);
+    // Lifts the finger (nothing when it is not down).
+    void Release();
+    bool held() const { return held_; }
+
+  private:
+    bool held_ = false;
+};
+
+class RunAutopilot {
+  public:
+    static constexpr float kFightReach = 1.8f;  // stop walking this close to the enemy
+    static constexpr float kSkillReach = 3.5f;  // fire skills with an enemy this close
+
+    // One frame of play; call before Engine::Frame.
+    void Tick(float dt);
+    // What it is doing, for logs: "fight", "walk 3", "idle", ...
+    const std::string& activity() const { return activity_; }
+    int respawns() const { return respawns_; }
+
+  private:
+    std::optional<Vec3> NextGoal(const Vec3& hero);
+    void SteerAlong(const Vec3& hero, const Vec3& goal);
+    void FireSkills(const Vec3& hero);
+
+    ScriptedStick stick_;
+    std::string activity_ = "idle";
+    float deadFor_ = 0.0f;
+    int respawns_ = 0;
+    // Stuck detection: where the hero was when the last check began.
+    Vec3 checkFrom_{0.0f};
+    float checkTime_ = 0.0f;
+    float sidestepLeft_ = 0.0f;
+    Vec2 sidestep_{0.0f};
+    uint32_t sidestepCount_ = 0;
+};
+
+}  // namespace vm

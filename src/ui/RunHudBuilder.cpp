@@ -1,0 +1,250 @@
+#include "ui/RunHudBuilder.h"
+
+#include "platform/effects/FloatingText.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/CameraController.h"
+#include "player/DangerHP.h"
+#include "player/FloatTextManager.h"
+#include "progression/BonusPanel.h"
+#include "progression/BonusUIItem.h"
+#include "progression/SkillPanel.h"
+#include "progression/SkillUIItem.h"
+#include "ui/JoystickView.h"
+#include "ui/Window.h"
+#include "ui/WindowManager.h"
+
+#include <string>
+
+namespace vm {
+
+namespace {
+
+constexpr int kHudSortingOrder = 5;  // above the joystick layer, below the menu's windows
+constexpr Vec2 kReference{1080.0f, 1920.0f};
+constexpr float kSkillSize = 190.0f;
+constexpr float kSlotSize = 130.0f;
+constexpr float kJoystickBase = 300.0f;
+constexpr float kJoystickKnob = 130.0f;
+
+// An element anchored at the canvas's bottom-left corner, centred on `centre`.
+GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
+                 Vec2 size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->AddComponent<RectTransform>().SetPointAnchored({0.0f, 0.0f}, size, centre);
+    return o;
+}
+
+// A child that fills its parent, inset by `inset` on every side.
+GameObject* Fill(Scene& scene, GameObject* parent, const std::string& name, float inset = 0.0f) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->AddComponent<RectTransform>().Stretch(Vec2(inset), Vec2(inset));
+    return o;
+}
+
+Image& Picture(GameObject* o, const std::string& sprite, Vec4 colour = Vec4(1.0f)) {
+    auto& image = o->AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& Label(GameObject* o, const std::string& text, float size) {
+    auto& label = o->AddComponent<Text>();
+    label.text = text;
+    label.settings.fontSize = size;
+    label.settings.bold = true;
+    return label;
+}
+
+void BuildDanger(Scene& scene, GameObject* hud) {
+    GameObject* danger = Fill(scene, hud, "DangerHP");
+    auto vignette = [&](const char* name, Vec2 anchorMin, Vec2 anchorMax) {
+        GameObject* o = scene.CreateObject(name, danger);
+        auto& rect = o->AddComponent<RectTransform>();
+        rect.anchorMin = anchorMin;
+        rect.anchorMax = anchorMax;
+        rect.sizeDelta = {180.0f, 0.0f};
+        return &Picture(o, "White", Vec4(0.85f, 0.05f, 0.05f, 0.0f));
+    };
+    Image* left = vignette("L", {0.0f, 0.0f}, {0.0f, 1.0f});
+    Image* right = vignette("R", {1.0f, 0.0f}, {1.0f, 1.0f});
+    auto& component = danger->AddComponent<DangerHP>();
+    component.L = left;
+    component.R = right;
+}
+
+void BuildBonusPanel(Scene& scene, GameObject* hud) {
+    GameObject* panelObject = Fill(scene, hud, "BonusPanel");
+    auto& panel = panelObject->AddComponent<BonusPanel>();
+    for (int i = 0; i < BonusPanel::kSlots; ++i) {
+        const Vec2 centre{110.0f + float(i) * (kSlotSize + 20.0f), kReference.y - 330.0f};
+        GameObject* slot =
+            Rect(scene, panelObject, "Slot" + std::to_string(i), centre, Vec2(kSlotSize));
+        auto& item = slot->AddComponent<BonusUIItem>();
+        item.empty = &Picture(Fill(scene, slot, "Empty"), "Ring", Vec4(0.1f, 0.1f, 0.1f, 0.6f));
+        Image& ring = Picture(Fill(scene, slot, "Progress"), "Ring", Rgb(0xffc83d));
+        ring.type = ImageType::Filled;
+        ring.fillMethod = FillMethod::Radial360;
+        item.progressIcon = &ring;
+        item.bonusIcon = &Picture(Fill(scene, slot, "Icon", 22.0f), "Bonus_Gold");
+        GameObject* spear = Rect(scene, slot, "SpearNumber", {kSlotSize - 20.0f, 20.0f}, {56, 56});
+        Picture(spear, "Circle", Rgb(0x3b2a22));
+        Label(Fill(scene, spear, "Count"), "1", 34.0f);
+        spear->SetActive(false);
+        item.spearnumber = spear;
+        panel.bonusItems.emplace_back(&item);
+        slot->SetActive(false);
+    }
+}
+
+SkillUIItem& BuildSkillButton(Scene& scene, GameObject* panel, ActiveSkillType type,
+                              const char* sprite, Vec2 centre) {
+    GameObject* o =
+        Rect(scene, panel, "Skill_" + std::string(EnumName(type)), centre, Vec2(kSkillSize));
+    Image& back = Picture(o, "ButtonBlue");
+    back.type = ImageType::Sliced;
+    back.raycastTarget = true;
+    auto& button = o->AddComponent<Button>();
+    auto& item = o->AddComponent<SkillUIItem>();
+    item.activeSkillType = type;
+    item.btn = &button;
+    // The item's Awake ran before the button was given to it: hook the click up here.
+    button.onClick.AddListener([ref = Ref<SkillUIItem>(&item)] {
+        if (SkillUIItem* i = ref.Get()) i->OnClick();
+    });
+    item.iconSkill = &Picture(Fill(scene, o, "Icon", 24.0f), sprite);
+    item.iconlock = &Picture(Fill(scene, o, "Lock", 45.0f), "Lock");
+    Image& cover = Picture(Fill(scene, o, "Cover", 8.0f), "Circle", Vec4(0.05f, 0.05f, 0.1f, 0.7f));
+    cover.type = ImageType::Filled;
+    cover.fillMethod = FillMethod::Radial360;
+    cover.gameObject().SetActive(false);
+    item.blockPanel = &cover;
+    Text& timer = Label(Fill(scene, o, "Timer"), "", 80.0f);
+    timer.gameObject().SetActive(false);
+    item.timerTxt = &timer;
+    GameObject* finger = Rect(scene, o, "Finger", {kSkillSize * 0.8f, -20.0f}, {120, 120});
+    item.finger = &Picture(finger, "Finger");
+    finger->SetActive(false);
+    return item;
+}
+
+SkillPanel& BuildSkillPanel(Scene& scene, GameObject* hud) {
+    GameObject* panelObject = Fill(scene, hud, "SkillPanel");
+    auto& group = panelObject->AddComponent<CanvasGroup>();
+    auto& panel = panelObject->AddComponent<SkillPanel>();
+    panel.canvasGroup = &group;
+    panel.items[0] = &BuildSkillButton(scene, panelObject, ActiveSkillType::Splash, "Skill_Splash",
+                                       {kReference.x - 150.0f, 260.0f});
+    panel.items[1] = &BuildSkillButton(scene, panelObject, ActiveSkillType::Berserk,
+                                       "Skill_Berserk", {kReference.x - 380.0f, 180.0f});
+    panel.items[2] = &BuildSkillButton(scene, panelObject, ActiveSkillType::Earthquake,
+                                       "Skill_Earthquake", {kReference.x - 150.0f, 490.0f});
+    // Hidden until a run shows it (not at all on the first level).
+    group.alpha = 0.0f;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    return panel;
+}
+
+void BuildNavigationButton(Scene& scene, GameObject* hud) {
+    GameObject* o = Rect(scene, hud, "NavigationButton",
+                         {kReference.x - 110.0f, kReference.y - 330.0f}, {150, 150});
+    Image& back = Picture(o, "ButtonYellow");
+    back.type = ImageType::Sliced;
+    back.raycastTarget = true;
+    Label(Fill(scene, o, "Label"), "MAP", 40.0f).color = Rgb(0x3b2a22);
+    o->AddComponent<Button>().onClick.AddListener([] {
+        if (CameraController* camera = CameraController::Instance()) camera->EnableNavigation();
+    });
+}
+
+void BuildFloatTexts(Scene& scene) {
+    GameObject* manager = scene.CreateObject("FloatTextManager");
+    GameObject* texts = scene.CreateObject("Texts", manager);
+    GameObject* holder = scene.CreateObject("Holder", texts);
+    struct Kind {
+        const char* name;
+        Vec4 colour;
+        float size;
+    } kinds[] = {{"DamagePlayer", Rgb(0xff4040), 44.0f},
+                 {"DamageEnemy", Rgb(0xffffff), 40.0f},
+                 {"Other", Rgb(0xffd24a), 40.0f}};
+    for (const Kind& k : kinds) {
+        auto& t = scene.CreateObject(k.name, holder)->AddComponent<FloatingTextTemplate>();
+        t.colour = k.colour;
+        t.fontSize = k.size;
+    }
+    // Made last: its Awake collects the templates above.
+    manager->AddComponent<FloatTextManager>();
+}
+
+void BuildJoystick(Scene& scene, WindowManager& windows) {
+    Window* window = windows.Find(WindowType::JoyStickWindow);
+    if (!window) return;
+    GameObject* layer = &window->gameObject();
+    auto& stick = layer->AddComponent<FloatingJoystick>();
+    stick.deadZone = 0.0f;
+    auto& view = layer->AddComponent<JoystickView>();
+    view.joystick = &stick;
+    view.base = &Picture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
+                         Vec4(1.0f, 1.0f, 1.0f, 0.8f));
+    view.handle =
+        &Picture(Rect(scene, layer, "Handle", {0, 0}, Vec2(kJoystickKnob)), "JoystickKnob");
+    view.base->SetEnabled(false);
+    view.handle->SetEnabled(false);
+    view.rangeInCanvasUnits = (kJoystickBase - kJoystickKnob) * 0.5f;
+}
+
+}  // namespace
+
+void DressHeroPanel(Scene& scene, GameObject& hero) {
+    GameObject* panel = hero.Find("HpPanel");
+    if (!panel) return;
+    // One canvas unit is one metre at the panel's scale of 1 (its pulses scale it from there).
+    if (auto* canvas = panel->GetComponent<Canvas>()) canvas->worldSize = {1.6f, 0.6f};
+    if (GameObject* number = panel->Find("Number")) {
+        if (!number->GetComponent<RectTransform>())
+            number->AddComponent<RectTransform>().SetPointAnchored({0.5f, 0.5f}, {1.6f, 0.36f},
+                                                                   {0.0f, 0.14f});
+        if (auto* text = number->GetComponent<Text>()) {
+            text->settings.fontSize = 0.3f;
+            text->settings.bold = true;
+        }
+    }
+    GameObject* bar = panel->Find("Bar");
+    auto* slider = bar ? bar->GetComponent<Slider>() : nullptr;
+    if (!slider) return;
+    if (!bar->GetComponent<RectTransform>())
+        bar->AddComponent<RectTransform>().SetPointAnchored({0.5f, 0.5f}, {1.3f, 0.16f},
+                                                            {0.0f, -0.12f});
+    Picture(bar, "White", Vec4(0.1f, 0.08f, 0.08f, 0.85f));
+    GameObject* fill = Fill(scene, bar, "Fill", 0.025f);
+    Picture(fill, "White", Rgb(0x4ccb4c));
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    slider->interactable = false;
+}
+
+RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
+    GameObject* hud = scene.CreateObject("RunHud");
+    hud->AddComponent<Canvas>().sortingOrder = kHudSortingOrder;
+    hud->AddComponent<CanvasScaler>();
+    hud->AddComponent<GraphicRaycaster>();
+    BuildDanger(scene, hud);
+    BuildBonusPanel(scene, hud);
+    RunHud result;
+    result.skillPanel = &BuildSkillPanel(scene, hud);
+    BuildNavigationButton(scene, hud);
+    BuildFloatTexts(scene);
+    BuildJoystick(scene, windows);
+    return result;
+}
+
+}  // namespace vm

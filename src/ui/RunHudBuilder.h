@@ -1,0 +1,33 @@
+#pragma once
+// BuildRunHud: the screen parts of a run, laid out on the 1080x1920 reference screen.
+//
+//   RunHud (canvas, order 5)
+//     DangerHP           L and R vignette images at the screen edges (DangerHP)
+//     BonusPanel         four BonusUIItem slots, top left
+//     SkillPanel         CanvasGroup; Splash, Berserk, Earthquake buttons bottom right, each
+//                        with its icon, lock, cooldown cover, timer text and tutorial finger
+//     NavigationButton   top right: CameraController::EnableNavigation
+//   FloatTextManager     Texts/Holder/{DamagePlayer, DamageEnemy, Other} templates
+//   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView
+//
+// The hit-point panel floats over the hero (BuildHero). Build the HUD after the window layout
+// (the joystick goes on its JoyStickWindow layer) and before the camera rig (which takes the
+// skill panel).
+
+namespace vm {
+
+class GameObject;
+class Scene;
+class SkillPanel;
+class WindowManager;
+
+struct RunHud {
+    SkillPanel* skillPanel = nullptr;
+};
+
+RunHud BuildRunHud(Scene& scene, WindowManager& windows);
+
+// Gives the hit-point panel over the hero (BuildHero's HpPanel) its size, number and bar.
+void DressHeroPanel(Scene& scene, GameObject& hero);
+
+}  // namespace vm
