@@ -80,6 +80,10 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     auto assets = GameDataCenter::LoadConfigAssets();
     if (!assets) {
         for (const auto& e : assets.errors()) contentErrors.push_back(e);
+    } else if (const auto& id = assets.value().resourceData->collectableId;
+               !id.empty() && !PrefabLibrary::Global().Find(id)) {
+        contentErrors.push_back("content/config/resourceData.json: /collectable: no template \"" +
+                                id + "\"");
     }
     if (!contentErrors.empty()) {
         error = "the game's content has errors:\n";

@@ -1,5 +1,7 @@
 #include "core/GameDataCenter.h"
 
+#include "platform/engine/Assert.h"
+#include "platform/engine/Prefab.h"
 #include "ui/UIConfig.h"
 
 #include "platform/engine/Log.h"
@@ -54,6 +56,11 @@ void GameDataCenter::Awake() {
     if (!LoadMissingAssets()) return;
     if (!uIConfig) uIConfig = std::make_shared<UIConfig>(UIConfig::Default());
     // 1. The coin pool, on the coin template, with no copies made in advance.
+    if (!resourceData->collectable && !resourceData->collectableId.empty()) {
+        resourceData->collectable = PrefabLibrary::Global().Find(resourceData->collectableId);
+        VM_CHECK(resourceData->collectable, "GameDataCenter: no coin template \"{}\"",
+                 resourceData->collectableId);
+    }
     poolCollectable = Pool<Collectable>(resourceData->collectable);
     // 2. The wallet: whatever the asset held is replaced by one new resource per kind.
     resourceData->resources.clear();

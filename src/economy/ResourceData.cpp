@@ -1,7 +1,6 @@
 #include "economy/ResourceData.h"
 
 #include "core/ConfigLoading.h"
-#include "platform/content/PrefabRef.h"
 #include "platform/engine/Assert.h"
 
 #include <string>
@@ -58,8 +57,7 @@ void ContentObject<ResourceData>::Read(ContentReader& r, ResourceData& data) {
                 r.Error("icons", "missing an icon for " + std::string(ResourceTypeName(type)));
         }
     }
-    PrefabRef collectable;
-    if (r.ReadOptional("collectable", collectable)) data.collectable = collectable.prefab;
+    r.ReadOptional("collectable", data.collectableId);
 }
 
 Result<std::shared_ptr<ResourceData>> LoadResourceData(std::string_view path,

@@ -49,7 +49,9 @@ class ResourceData {
     bool Covers(const Cost& cost) const;
 
     ResourceIcons icons;
-    // The coin pickup template (a Collectable); the game data center pools copies of it.
+    // The id of the coin pickup template (a Collectable). Templates load after the assets, so
+    // the game data center looks it up when it builds the coin pool.
+    std::string collectableId;
     PrefabPtr collectable;
     ResourcesDic resources;
 };

@@ -2,6 +2,7 @@
 
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
+#include "core/GameDataQueries.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
 #include "dungeon/Spawner.h"
@@ -33,15 +34,6 @@ constexpr float kDropRadius = 3.0f;
 
 Vec3 DropOffset(const Vec2& c) {
     return {kDropRadius * c.x, 0.0f, kDropRadius * c.y};
-}
-
-int CurrentLevel() {
-    ManagerDung* manager = ManagerDung::Instance();
-    return manager ? manager->GetCurrentLvl() : 1;
-}
-
-Quat RandomYaw() {
-    return QuatFromEuler({0.0f, float(Random::Range(0, 360)), 0.0f});
 }
 
 }  // namespace
@@ -327,7 +319,7 @@ void Enemy::SpawnReward(float reward) {
     };
 
     // 2. The room's last enemy, from level 5 on: a scroll in a quarter of the cases.
-    const int lvl = CurrentLevel();
+    const int lvl = CurrentRunLevel();
     if (lvl >= 5 && Random::Range(1, 101) <= 25) {
         const Spawner* s = spawner.Get();
         if (s && s->CheckAllDeath()) dropScroll(enemyType == EnemyType::OrcBoss ? 10.0f : 1.0f);

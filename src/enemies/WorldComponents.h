@@ -1,9 +1,7 @@
 #pragma once
 // Registers the physics and navigation pieces enemy, trap and pickup templates are built from
 // ("BoxCollider", "SphereCollider", "CapsuleCollider", "Rigidbody", "NavMeshAgent"), and the
-// model look ("ModelView"). Templates of other subsystems may use them too. It also
-// re-registers "Animator", "ParticleEffect" and "LineRenderer" with loaders the template check
-// accepts: call it after the platform's registrations.
+// model look ("ModelView"). Templates of other subsystems may use them too.
 
 namespace vm {
 

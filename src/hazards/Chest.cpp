@@ -1,6 +1,7 @@
 #include "hazards/Chest.h"
 
 #include "core/GameDataCenter.h"
+#include "core/GameDataQueries.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
 #include "economy/Balance.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr int kHeroLayer = 3;
 constexpr float kDropRadius = 3.0f;
 
-int CurrentLevel() {
-    ManagerDung* manager = ManagerDung::Instance();
-    return manager ? manager->GetCurrentLvl() : 1;
-}
-Quat RandomYaw() {
-    return QuatFromEuler({0.0f, float(Random::Range(0, 360)), 0.0f});
-}
 }  // namespace
 
 void Chest::Awake() {
@@ -44,7 +38,7 @@ void Chest::Open() {
     if (isCollect) return;
     GameObject* parent = gameObject().parent();
     roomDung = parent ? parent->GetComponent<RoomDung>() : nullptr;
-    if (CurrentLevel() == 7)
+    if (CurrentRunLevel() == 7)
         if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(5);
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::CollectChest, 1.0f);
@@ -60,7 +54,7 @@ void Chest::PlaySound() {
 void Chest::SpawnReward() {
     GameDataCenter* data = GameDataCenter::Instance();
     if (!data) return;
-    float total = float(Balance::AdditiveChestGold(CurrentLevel()));
+    float total = float(Balance::AdditiveChestGold(CurrentRunLevel()));
     if (data->statsConfig) total += data->statsConfig->GetCurrentValueStat(StatType::ValueChest);
     valueReward = total;
     const int count = CoinCount(total);

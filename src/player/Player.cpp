@@ -2,6 +2,7 @@
 
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
+#include "core/GameDataQueries.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RunScope.h"
 #include "economy/Balance.h"
@@ -64,22 +65,6 @@ ManagerDung* Dungeon() {
     return ManagerDung::Instance();
 }
 
-float StatValue(StatType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->statsConfig ? data->statsConfig->GetCurrentValueStat(type) : 0.0f;
-}
-float EquipValue(ItemInventoryType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->inventoryData ? data->inventoryData->GetCurrentValueEquipItem(type) : 0.0f;
-}
-float SkillValue(ActiveSkillType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->skillData ? data->skillData->GetCurrentValueSkill(type) : 0.0f;
-}
-int SkillLevel(ActiveSkillType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->skillData ? data->skillData->GetLvlSkill(type) : 1;
-}
 void QuestProgress(float value) {
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::CollectPower, value);
@@ -119,18 +104,19 @@ AnimationPlayerController* Player::Anim() const {
 }
 
 float Player::NormalSpeed() const {
-    return StatValue(StatType::SpeedMove) + EquipValue(ItemInventoryType::Boots);
+    return CurrentStatValue(StatType::SpeedMove) + CurrentEquipValue(ItemInventoryType::Boots);
 }
 
 void Player::UpdateStats() {
-    hpMax = int(StatValue(StatType::StartPower)) + int(EquipValue(ItemInventoryType::Armor));
+    hpMax = int(CurrentStatValue(StatType::StartPower)) +
+            int(CurrentEquipValue(ItemInventoryType::Armor));
     hp = float(hpMax);
     if (UIPanel* panel = uiPanel.Get()) {
         panel->UpdateHpBar(float(hpMax));
         panel->InitPanel(hp);
     }
-    attack = int(StatValue(StatType::ValueBonusPowerForKill)) +
-             int(EquipValue(ItemInventoryType::Sword));
+    attack = int(CurrentStatValue(StatType::ValueBonusPowerForKill)) +
+             int(CurrentEquipValue(ItemInventoryType::Sword));
     // Fresh numbers: whatever Berserk had added is gone with them.
     isBerserk = false;
     berserkAttack = 0;
@@ -431,7 +417,7 @@ void Player::RotationPlayer() {
 }
 
 float Player::CriticalChance() const {
-    float chance = StatValue(StatType::ChanceBonusPowerForKill);
+    float chance = CurrentStatValue(StatType::ChanceBonusPowerForKill);
     if (BonusManager::IsActive(BonusType::ChanceBonus)) chance += kChanceBonusAdd;
     return chance;
 }
@@ -528,9 +514,9 @@ void Player::ApplySkill(ActiveSkillType activeSkillType) {
             Sound(AudioType::Berserk);
             Play(fxBerserk);
             if (anim)
-                anim->ChangeSpeedAttack(
-                    Balance::GetValueSpeedAttackForBerserk(SkillLevel(ActiveSkillType::Berserk)));
-            const int add = int(SkillValue(ActiveSkillType::Berserk));
+                anim->ChangeSpeedAttack(Balance::GetValueSpeedAttackForBerserk(
+                    CurrentSkillLevel(ActiveSkillType::Berserk)));
+            const int add = int(CurrentSkillValue(ActiveSkillType::Berserk));
             // A second Berserk while one runs replaces it rather than adding twice.
             if (isBerserk) attack -= berserkAttack;
             attack += add;
@@ -562,10 +548,10 @@ void Player::EndBerserkAdditions() {
     if (AnimationPlayerController* anim = Anim()) anim->ChangeSpeedAttack(kBaseSpeedAttack);
     attack -= berserkAttack;
     berserkAttack = 0;
-    const float speed =
-        BonusManager::IsActive(BonusType::Flash)
-            ? StatValue(StatType::SpeedMove) * kFlashFactor + EquipValue(ItemInventoryType::Boots)
-            : NormalSpeed();
+    const float speed = BonusManager::IsActive(BonusType::Flash)
+                            ? CurrentStatValue(StatType::SpeedMove) * kFlashFactor +
+                                  CurrentEquipValue(ItemInventoryType::Boots)
+                            : NormalSpeed();
     if (PlayerMoveController* mover = Mover()) mover->UpdateSpeed(speed);
 }
 
@@ -578,7 +564,7 @@ void Player::StopBerserk() {
 void Player::Splash() {
     ManagerDung* dung = Dungeon();
     if (!dung) return;
-    const float value = SkillValue(ActiveSkillType::Splash);
+    const float value = CurrentSkillValue(ActiveSkillType::Splash);
     const Vec3 here = gameObject().position();
     const bool power = BonusManager::IsActive(BonusType::Power);
     for (const Ref<Enemy>& ref : dung->enemies) {

@@ -2,6 +2,7 @@
 
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
+#include "core/GameDataQueries.h"
 #include "dungeon/ManagerDung.h"
 #include "economy/Cost.h"
 #include "platform/effects/ParticleEffect.h"
@@ -21,14 +22,6 @@
 namespace vm {
 
 namespace {
-float StatValue(StatType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->statsConfig ? data->statsConfig->GetCurrentValueStat(type) : 0.0f;
-}
-float EquipValue(ItemInventoryType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    return data && data->inventoryData ? data->inventoryData->GetCurrentValueEquipItem(type) : 0.0f;
-}
 void PlayFx(const Ref<ParticleEffect>& fx) {
     if (ParticleEffect* p = fx.Get()) p->Play();
 }
@@ -85,8 +78,8 @@ void BonusManager::TakeBonus(BonusType bonusType) {
             activeBonuses.push_back(std::make_unique<SpeedBonus>(TimeOf(BonusType::Flash)));
             if (hero) PlayFx(hero->speedBonusFx);
             if (PlayerMoveController* mover = PlayerMoveController::Instance())
-                mover->UpdateSpeed(StatValue(StatType::SpeedMove) * kFlashFactor +
-                                   EquipValue(ItemInventoryType::Boots));
+                mover->UpdateSpeed(CurrentStatValue(StatType::SpeedMove) * kFlashFactor +
+                                   CurrentEquipValue(ItemInventoryType::Boots));
             break;
         case BonusType::Power: {
             const int attack = hero ? hero->attack : 0;

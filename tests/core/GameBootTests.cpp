@@ -1,5 +1,7 @@
 #include "core/Game.h"
 
+#include "core/GameDataCenter.h"
+
 #include "platform/content/ContentRoot.h"
 #include "platform/store/Store.h"
 
@@ -22,6 +24,9 @@ TEST_F(GameBootTest, TheShippedContentBootsHeadlessIntoAMemoryStore) {
     ASSERT_NE(game, nullptr) << error;
     EXPECT_TRUE(game->report().storePath.empty());
     EXPECT_GT(game->report().objectsCreated, 0u);
+    // The coin pool copies the shipped coin template, looked up once templates are in.
+    ASSERT_NE(GameDataCenter::Instance(), nullptr);
+    EXPECT_NE(GameDataCenter::Instance()->poolCollectable.poolable, nullptr);
     game->engine().RunFrames(30);
     EXPECT_EQ(Time::FrameCount(), 30);
 }

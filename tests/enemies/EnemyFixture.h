@@ -3,16 +3,18 @@
 // manager, the game data center with its coin pool, a hero standing at the origin and a room
 // with a spawner whose enemies are made in code.
 
-#include "../economy/GameDataFixture.h"
 #include "dungeon/RoomDung.h"
 #include "dungeon/Spawner.h"
+#include "economy/GameDataFixture.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyComponents.h"
 #include "enemies/WorldComponents.h"
 #include "hazards/Collectable.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/effects/EffectsComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Random.h"
@@ -34,6 +36,8 @@ class EnemyFixture : public GameDataFixture {
         GameDataFixture::SetUp();
         Random::Seed(11);
         (void)AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim");
+        RegisterAnimationComponents(ComponentRegistry::Global());
+        RegisterEffectsComponents(ComponentRegistry::Global());
         RegisterEnemyComponents(ComponentRegistry::Global());
         RegisterWorldComponents(ComponentRegistry::Global());
         center->poolCollectable = Pool<Collectable>(CoinTemplate());

@@ -8,9 +8,7 @@
 #include "hazards/Fantain.h"
 #include "hazards/SimpleObstacle.h"
 #include "hazards/Spikes.h"
-#include "platform/anim/AnimComponents.h"
 #include "platform/content/PrefabLoader.h"
-#include "platform/effects/EffectsComponents.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -21,9 +19,6 @@ class TemplateTest : public EnemyFixture {
   protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        RegisterAnimationComponents(ComponentRegistry::Global());
-        RegisterEffectsComponents(ComponentRegistry::Global());
-        RegisterWorldComponents(ComponentRegistry::Global());  // after the platform's
         for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
             const ContentStatus status = LoadAllPrefabs(folder);
             ASSERT_TRUE(status.ok()) << status.Message();
