@@ -9,31 +9,31 @@ namespace vm {
 namespace {
 
 // SDL's key codes in the input layer's terms; keys the game never reads map to Unknown.
-Key ToKey(int32_t code) {
-    if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Digit0) + (code - SDLK_0));
-    if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + (code - SDLK_F1));
+KeyCode ToKey(int32_t code) {
+    if (code >= SDLK_a && code <= SDLK_z) return KeyCode(int(KeyCode::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return KeyCode(int(KeyCode::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (code - SDLK_F1));
     switch (code) {
         case SDLK_SPACE:
-            return Key::Space;
+            return KeyCode::Space;
         case SDLK_RETURN:
-            return Key::Enter;
+            return KeyCode::Enter;
         case SDLK_ESCAPE:
-            return Key::Escape;
+            return KeyCode::Escape;
         case SDLK_BACKSPACE:
-            return Key::Backspace;
+            return KeyCode::Backspace;
         case SDLK_TAB:
-            return Key::Tab;
+            return KeyCode::Tab;
         case SDLK_LEFT:
-            return Key::Left;
+            return KeyCode::Left;
         case SDLK_RIGHT:
-            return Key::Right;
+            return KeyCode::Right;
         case SDLK_UP:
-            return Key::Up;
+            return KeyCode::Up;
         case SDLK_DOWN:
-            return Key::Down;
+            return KeyCode::Down;
         default:
-            return Key::Unknown;
+            return KeyCode::Unknown;
     }
 }
 

@@ -58,7 +58,7 @@ void ManagerDung::Start() {
 
 void ManagerDung::Update() {
     WorkTimer();
-    if (Input::GetKeyDown(Key::Z)) OnDeveloperKey();
+    if (Input::GetKeyDown(KeyCode::Z)) OnDeveloperKey();
 }
 
 int ManagerDung::GetCurrentLvl() const {

@@ -29,8 +29,8 @@ void Cursor::Update() {
     const Vec2 p = Input::PointerPosition();
     // Screen pixels are top-left origin, so "up" is minus y.
     image->gameObject().SetPosition({p.x - horizontalOffset, p.y - verticalOffset, 0.0f});
-    if (Input::GetKeyDown(Key::S)) ShowCursor();
-    if (Input::GetKeyDown(Key::D)) HideCursor();
+    if (Input::GetKeyDown(KeyCode::S)) ShowCursor();
+    if (Input::GetKeyDown(KeyCode::D)) HideCursor();
     if (Input::GetPointerDown()) OnClick();
 }
 

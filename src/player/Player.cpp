@@ -358,7 +358,7 @@ void Player::KillEnemy() {
 void Player::Update() {
     HpRegen();
     // Developer aid until the defeat window exists: R brings a dead hero back.
-    if (isDeath && Input::GetKeyDown(Key::R)) RespawnPlayer();
+    if (isDeath && Input::GetKeyDown(KeyCode::R)) RespawnPlayer();
 
     PlayerMoveController* mover = Mover();
     if (mover && mover->isMove) return;

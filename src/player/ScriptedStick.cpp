@@ -1,5 +1,5 @@
-// The scripted finger of RunAutopilot.h (apart from it: the input layer's Key and the dungeon's
-// Key share a name).
+// The scripted finger of RunAutopilot.h: it presses, drags and lifts the pointer that the
+// floating joystick reads.
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/InputSystem.h"
 #include "player/PlayerMoveController.h"

@@ -100,7 +100,7 @@ TEST_F(PlayerCoreTest, TheDangerVignetteShowsAtThirtyPercentAndGoesAtDeath) {
 
 TEST_F(PlayerCoreTest, TheDeveloperKeyRRespawnsADeadHero) {
     hero->ApplyDamage(1000.0f, false);
-    input->FeedKeyDown(Key::R);
+    input->FeedKeyDown(KeyCode::R);
     Frames(1);
     EXPECT_FALSE(hero->isDeath);
 }

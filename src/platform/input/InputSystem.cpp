@@ -22,18 +22,18 @@ InputSystem* InputSystem::Current() {
 }
 
 void InputSystem::FeedPointerDown(int64_t fingerId, Vec2 position) {
-    queue_.push_back({Kind::Down, fingerId, position, Key::Unknown});
+    queue_.push_back({Kind::Down, fingerId, position, KeyCode::Unknown});
 }
 void InputSystem::FeedPointerMove(int64_t fingerId, Vec2 position) {
-    queue_.push_back({Kind::Move, fingerId, position, Key::Unknown});
+    queue_.push_back({Kind::Move, fingerId, position, KeyCode::Unknown});
 }
 void InputSystem::FeedPointerUp(int64_t fingerId, Vec2 position) {
-    queue_.push_back({Kind::Up, fingerId, position, Key::Unknown});
+    queue_.push_back({Kind::Up, fingerId, position, KeyCode::Unknown});
 }
-void InputSystem::FeedKeyDown(Key key) {
+void InputSystem::FeedKeyDown(KeyCode key) {
     queue_.push_back({Kind::KeyDown, 0, {}, key});
 }
-void InputSystem::FeedKeyUp(Key key) {
+void InputSystem::FeedKeyUp(KeyCode key) {
     queue_.push_back({Kind::KeyUp, 0, {}, key});
 }
 
@@ -126,7 +126,7 @@ void InputSystem::OnInput() {
     queue_.clear();
     for (const auto& e : applying_) Apply(e);
     applying_.clear();
-    keys_[0] = 0;  // Key::Unknown never reads as pressed
+    keys_[0] = 0;  // KeyCode::Unknown never reads as pressed
     onSampled.Raise();
 }
 
@@ -142,13 +142,13 @@ bool Input::GetPointerUp() {
 Vec2 Input::PointerPosition() {
     return gCurrent ? gCurrent->pointerPosition() : Vec2(0.0f);
 }
-bool Input::GetKeyDown(Key key) {
+bool Input::GetKeyDown(KeyCode key) {
     return gCurrent && gCurrent->KeyPressed(key);
 }
-bool Input::GetKey(Key key) {
+bool Input::GetKey(KeyCode key) {
     return gCurrent && gCurrent->KeyHeld(key);
 }
-bool Input::GetKeyUp(Key key) {
+bool Input::GetKeyUp(KeyCode key) {
     return gCurrent && gCurrent->KeyReleased(key);
 }
 int Input::TouchCount() {

@@ -49,8 +49,8 @@ class InputSystem : public EngineSystem {
     void FeedPointerDown(int64_t fingerId, Vec2 position);
     void FeedPointerMove(int64_t fingerId, Vec2 position);
     void FeedPointerUp(int64_t fingerId, Vec2 position);
-    void FeedKeyDown(Key key);
-    void FeedKeyUp(Key key);
+    void FeedKeyDown(KeyCode key);
+    void FeedKeyUp(KeyCode key);
     // Scripted input for tests and demos: `feed` runs at the sample `framesFromNow` frames
     // ahead (0 = the next sample), before that sample's queued events are applied.
     void Script(int framesFromNow, std::function<void(InputSystem&)> feed);
@@ -65,9 +65,9 @@ class InputSystem : public EngineSystem {
     // Where the pointer went down, when pointerPressed() (its position may have moved since).
     Vec2 pointerPressPosition() const { return pointerPressPosition_; }
     const std::vector<Touch>& touches() const { return touches_; }
-    bool KeyPressed(Key key) const { return keys_[Index(key)] & kPressed; }
-    bool KeyHeld(Key key) const { return keys_[Index(key)] & kHeld; }
-    bool KeyReleased(Key key) const { return keys_[Index(key)] & kReleased; }
+    bool KeyPressed(KeyCode key) const { return keys_[Index(key)] & kPressed; }
+    bool KeyHeld(KeyCode key) const { return keys_[Index(key)] & kHeld; }
+    bool KeyReleased(KeyCode key) const { return keys_[Index(key)] & kReleased; }
 
     bool multiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
@@ -85,16 +85,16 @@ class InputSystem : public EngineSystem {
         Kind kind;
         int64_t finger;
         Vec2 position;
-        Key key;
+        KeyCode key;
     };
     struct Scripted {
         int framesLeft;
         std::function<void(InputSystem&)> feed;
     };
 
-    static std::size_t Index(Key key) {
+    static std::size_t Index(KeyCode key) {
         const auto i = std::size_t(key);
-        return i < std::size_t(Key::Count) ? i : 0;
+        return i < std::size_t(KeyCode::Count) ? i : 0;
     }
     void RunScripts();
     void Apply(const Raw& e);
@@ -104,7 +104,7 @@ class InputSystem : public EngineSystem {
     std::vector<Raw> applying_;
     std::vector<Scripted> scripts_;
     std::vector<Touch> touches_;
-    std::array<uint8_t, std::size_t(Key::Count)> keys_{};
+    std::array<uint8_t, std::size_t(KeyCode::Count)> keys_{};
     bool pointerPressed_ = false;
     bool pointerHeld_ = false;
     bool pointerReleased_ = false;
@@ -122,9 +122,9 @@ class Input {
     static bool GetPointer();      // held
     static bool GetPointerUp();    // released this frame
     static Vec2 PointerPosition();
-    static bool GetKeyDown(Key key);
-    static bool GetKey(Key key);
-    static bool GetKeyUp(Key key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
     static int TouchCount();
     static void SetMultiTouchEnabled(bool enabled);
     static bool MultiTouchEnabled();

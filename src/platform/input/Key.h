@@ -7,7 +7,7 @@
 namespace vm {
 
 // clang-format off
-enum class Key : uint8_t {
+enum class KeyCode : uint8_t {
     Unknown = 0,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,

@@ -89,23 +89,23 @@ TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
 }
 
 TEST_F(InputTest, KeysReportPressHoldAndRelease) {
-    input.FeedKeyDown(Key::S);
+    input.FeedKeyDown(KeyCode::S);
     Frame();
-    EXPECT_TRUE(Input::GetKeyDown(Key::S));
-    EXPECT_FALSE(Input::GetKeyDown(Key::D));
-    input.FeedKeyDown(Key::S);  // key repeat is not a new press
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::S));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::D));
+    input.FeedKeyDown(KeyCode::S);  // key repeat is not a new press
     Frame();
-    EXPECT_FALSE(Input::GetKeyDown(Key::S));
-    EXPECT_TRUE(Input::GetKey(Key::S));
-    input.FeedKeyUp(Key::S);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(Input::GetKey(KeyCode::S));
+    input.FeedKeyUp(KeyCode::S);
     Frame();
-    EXPECT_TRUE(Input::GetKeyUp(Key::S));
-    EXPECT_FALSE(Input::GetKey(Key::S));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::S));
+    EXPECT_FALSE(Input::GetKey(KeyCode::S));
 }
 
 TEST_F(InputTest, ScriptedInputFeedsAtItsFrame) {
     input.ScriptTap({7, 8}, 2);
-    input.Script(5, [](InputSystem& in) { in.FeedKeyDown(Key::Z); });
+    input.Script(5, [](InputSystem& in) { in.FeedKeyDown(KeyCode::Z); });
     Frame();
     EXPECT_TRUE(Input::GetPointerDown());
     Frame();
@@ -114,9 +114,9 @@ TEST_F(InputTest, ScriptedInputFeedsAtItsFrame) {
     EXPECT_TRUE(Input::GetPointerUp());
     Frame();
     Frame();
-    EXPECT_FALSE(Input::GetKey(Key::Z));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Z));
     Frame();
-    EXPECT_TRUE(Input::GetKeyDown(Key::Z));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Z));
 }
 
 class JoystickTest : public InputTest {
