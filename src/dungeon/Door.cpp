@@ -37,6 +37,9 @@ void Door::CheckDoor() {
     if (GameObject* d = snap.doorObject.Get()) {
         const bool corridor = roomDung && roomDung->roomType == RoomType::Corridor;
         d->SetActive(!corridor);
+        // A room that completed before its frames settled (the spawn room completes at the
+        // first physics step after its set-up) opens this door now, as completing would have.
+        if (!corridor && roomDung && roomDung->isComplete) OpenDoor();
     }
 }
 

@@ -26,7 +26,8 @@ class Door : public Component {
     // The partner by a 2-unit ray along the door's facing on layer 6: the Door of a hit closer
     // than 0.5 units to this door, else none.
     void CheckNeigbourDoor();
-    // Hides the wall; shows the frame unless the door's room is a corridor (then hides it).
+    // Hides the wall; shows the frame unless the door's room is a corridor (then hides it),
+    // and opens the door when its room has already completed.
     virtual void CheckDoor();
     // Completion: opens the shared gate (or walls a locked neighbour's side); see the room.
     virtual void OpenDoor();

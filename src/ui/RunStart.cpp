@@ -40,11 +40,6 @@ void RunStartStandIns::OnRunStarted() {
     const bool tutorialLevel = lvl == 1 || lvl == 7 || lvl == 14;
     if (tutorialLevel && !Tutor::Instance())
         if (PlayerMoveController* mover = PlayerMoveController::Instance()) mover->OnMovingPlayer();
-    // The spawn room completes at the first physics step after its set-up, before its doors
-    // show their frames (0.1 s later), so its gates stay shut until the hero leaves, which a
-    // shut gate prevents. Open them now, as leaving would.
-    if (RoomDung* spawn = manager ? manager->GetSpawnRoom() : nullptr; spawn && spawn->isComplete)
-        spawn->OpenDoor();
     if (!MainWindow::Instance()) {
         if (SkillPanel* panel = scene().FindObjectOfType<SkillPanel>(true)) panel->Show();
         if (GameObject* button = navigationButton.Get()) button->SetActive(lvl > 1);
