@@ -30,7 +30,6 @@ void BuildMainScene(Scene& scene) {
     WindowManager& windows = BuildWindowLayout(scene);
     // The hero, then the run's screen parts, then the cameras that take the skill panel.
     GameObject* hero = BuildHero(scene);
-    DressHeroPanel(scene, *hero);
     const RunHud hud = BuildRunHud(scene, windows);
     BuildCameraRig(scene, *hero, hud.skillPanel);
     scene.CreateObject("RunStart")->AddComponent<RunStartStandIns>().navigationButton =

@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "ui/HpPanelBuilder.h"
+
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
@@ -46,6 +48,11 @@ void Enemy::Awake() {
     BindChild(self, glow, "glow");
     BindChild(self, hitEffect, "hitEffect");
     BindChild(self, uiPanel, "uiPanel");
+    // A template without a panel of its own gets the standard one over the head.
+    if (!uiPanel) {
+        const float height = enemyType == EnemyType::OrcBoss ? 3.8f : 2.4f;
+        uiPanel = &BuildHpPanel(scene(), gameObject(), height, Vec4(0.85f, 0.2f, 0.2f, 1.0f));
+    }
     BindAnimationEvent("Attack", [this] { Attack(); });
 }
 

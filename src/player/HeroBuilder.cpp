@@ -16,6 +16,7 @@
 #include "player/PlayerMoveController.h"
 #include "player/Spear.h"
 #include "player/UIPanel.h"
+#include "ui/HpPanelBuilder.h"
 
 namespace vm {
 
@@ -62,15 +63,7 @@ GameObject* BuildHero(Scene& scene) {
     GameObject* effects = scene.CreateObject("Effects", hero);
     GameObject* glow = scene.CreateObject("Glow", hero);
 
-    GameObject* panelObject = scene.CreateObject("HpPanel", hero);
-    panelObject->SetLocalPosition({0.0f, 2.6f, 0.0f});
-    panelObject->SetLocalScale(Vec3(1.0f));
-    auto& canvas = panelObject->AddComponent<Canvas>();
-    canvas.renderMode = RenderMode::WorldSpace;
-    auto& panel = panelObject->AddComponent<UIPanel>();
-    panel.canvas = &canvas;
-    panel.txthp = &scene.CreateObject("Number", panelObject)->AddComponent<Text>();
-    panel.hpBar = &scene.CreateObject("Bar", panelObject)->AddComponent<Slider>();
+    UIPanel& panel = BuildHpPanel(scene, *hero, 2.6f, Vec4(0.3f, 0.8f, 0.3f, 1.0f));
 
     auto& player = hero->AddComponent<Player>();
     player.heroModelManager = &models;

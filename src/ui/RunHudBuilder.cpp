@@ -207,33 +207,6 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
 
 }  // namespace
 
-void DressHeroPanel(Scene& scene, GameObject& hero) {
-    GameObject* panel = hero.Find("HpPanel");
-    if (!panel) return;
-    // One canvas unit is one metre at the panel's scale of 1 (its pulses scale it from there).
-    if (auto* canvas = panel->GetComponent<Canvas>()) canvas->worldSize = {1.6f, 0.6f};
-    if (GameObject* number = panel->Find("Number")) {
-        if (!number->GetComponent<RectTransform>())
-            number->AddComponent<RectTransform>().SetPointAnchored({0.5f, 0.5f}, {1.6f, 0.36f},
-                                                                   {0.0f, 0.14f});
-        if (auto* text = number->GetComponent<Text>()) {
-            text->settings.fontSize = 0.3f;
-            text->settings.bold = true;
-        }
-    }
-    GameObject* bar = panel->Find("Bar");
-    auto* slider = bar ? bar->GetComponent<Slider>() : nullptr;
-    if (!slider) return;
-    if (!bar->GetComponent<RectTransform>())
-        bar->AddComponent<RectTransform>().SetPointAnchored({0.5f, 0.5f}, {1.3f, 0.16f},
-                                                            {0.0f, -0.12f});
-    Picture(bar, "White", Vec4(0.1f, 0.08f, 0.08f, 0.85f));
-    GameObject* fill = Fill(scene, bar, "Fill", 0.025f);
-    Picture(fill, "White", Rgb(0x4ccb4c));
-    slider->fillRect = fill->GetComponent<RectTransform>();
-    slider->interactable = false;
-}
-
 RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     GameObject* hud = scene.CreateObject("RunHud");
     hud->AddComponent<Canvas>().sortingOrder = kHudSortingOrder;

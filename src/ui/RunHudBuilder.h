@@ -29,7 +29,5 @@ struct RunHud {
 
 RunHud BuildRunHud(Scene& scene, WindowManager& windows);
 
-// Gives the hit-point panel over the hero (BuildHero's HpPanel) its size, number and bar.
-void DressHeroPanel(Scene& scene, GameObject& hero);
 
 }  // namespace vm
