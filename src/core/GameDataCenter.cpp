@@ -14,6 +14,7 @@ namespace vm {
 GameDataCenter::GameDataCenter(GameConfigAssets assets)
     : resourceData(std::move(assets.resourceData)),
       statsConfig(std::move(assets.statsConfig)),
+      bonusConfig(std::move(assets.bonusConfig)),
       enemyData(std::move(assets.enemyData)),
       inventoryData(std::move(assets.inventoryData)),
       skillData(std::move(assets.skillData)) {}
@@ -33,12 +34,14 @@ Result<GameConfigAssets> GameDataCenter::LoadConfigAssets(const ContentRoot& roo
     take(LoadInventoryData("config/inventoryData.json", root), assets.inventoryData);
     take(LoadActiveSkillData("config/skillData.json", root), assets.skillData);
     take(LoadEnemyData("config/enemyData.json", root), assets.enemyData);
+    take(LoadBonusConfig("config/bonusConfig.json", root), assets.bonusConfig);
     if (!errors.empty()) return Result<GameConfigAssets>::Fail(std::move(errors));
     return Result<GameConfigAssets>::Ok(std::move(assets));
 }
 
 bool GameDataCenter::LoadMissingAssets() {
-    if (resourceData && statsConfig && inventoryData && skillData && enemyData) return true;
+    if (resourceData && statsConfig && inventoryData && skillData && enemyData && bonusConfig)
+        return true;
     auto loaded = LoadConfigAssets();
     if (!loaded) {
         for (const std::string& error : loaded.errors()) Log::Error("{}", error);
@@ -49,6 +52,7 @@ bool GameDataCenter::LoadMissingAssets() {
     if (!inventoryData) inventoryData = std::move(loaded->inventoryData);
     if (!skillData) skillData = std::move(loaded->skillData);
     if (!enemyData) enemyData = std::move(loaded->enemyData);
+    if (!bonusConfig) bonusConfig = std::move(loaded->bonusConfig);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/content/Result.h"
 #include "platform/engine/Component.h"
 #include "progression/ActiveSkillData.h"
+#include "progression/BonusConfig.h"
 #include "progression/InventoryData.h"
 #include "progression/StatsConfig.h"
 
@@ -26,7 +27,6 @@
 namespace vm {
 
 struct UIConfig;    // the interface asset (window sprites, titles, colours), ui/UIConfig.h
-class BonusConfig;  // TODO(BonusConfig): the timed bonuses asset.
 
 // The configuration assets this data center reads from content.
 struct GameConfigAssets {
@@ -35,6 +35,7 @@ struct GameConfigAssets {
     std::shared_ptr<InventoryData> inventoryData;
     std::shared_ptr<ActiveSkillData> skillData;
     std::shared_ptr<EnemyData> enemyData;
+    std::shared_ptr<BonusConfig> bonusConfig;
 };
 
 class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter> {
@@ -52,7 +53,7 @@ class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter
     std::shared_ptr<StatsConfig> statsConfig;
     std::shared_ptr<UIConfig> uIConfig;  // the game's defaults unless set before creation
     Pool<Collectable> poolCollectable;
-    std::shared_ptr<BonusConfig> bonusConfig;  // TODO(BonusConfig)
+    std::shared_ptr<BonusConfig> bonusConfig;
     std::shared_ptr<EnemyData> enemyData;
     std::shared_ptr<InventoryData> inventoryData;
     std::shared_ptr<ActiveSkillData> skillData;
