@@ -61,7 +61,8 @@ bool AudioDevice::TryOpen(const std::string& driver, const AudioDeviceOptions& o
         Log::Debug("audio driver '{}' unavailable: {}", driver, SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, options.outputChannels,
+                      options.bufferFrames) != 0) {
         Log::Debug("audio driver '{}' could not open: {}", driver, Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -30,8 +30,12 @@ struct AudioDeviceOptions {
     std::string driver;
     // Fall back to the dummy driver when the first choice fails.
     bool fallbackToDummy = true;
-    int frequency = 44100;
-    int bufferFrames = 1024;
+    // Every sound of the game is synthesised mono at 22050 Hz. Mixing in that format keeps each
+    // prepared sound at its own size (a stereo 44.1 kHz copy is four times larger, 6.8 MB
+    // for the music) and loses nothing; SDL converts for the hardware.
+    int frequency = 22050;
+    int outputChannels = 1;
+    int bufferFrames = 512;  // about 23 ms at 22050 Hz
 };
 
 class AudioDevice {
@@ -85,7 +89,7 @@ class AudioDevice {
     };
     AudioBackend backend_ = AudioBackend::Null;
     bool opened_ = false;
-    int frequency_ = 44100;
+    int frequency_ = 22050;
     std::uint64_t generation_ = 0;
     std::vector<Channel> channels_;
 };

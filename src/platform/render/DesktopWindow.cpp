@@ -117,6 +117,13 @@ void DesktopWindow::SetFullscreen(bool fullscreen) {
 }
 
 void DesktopWindow::Swap() {
+    // Nobody sees the offscreen driver's window, and its swap leaks a colour buffer a frame
+    // (about 3.7 MB at 1280x720) in Mesa's surfaceless EGL path. Finishing the frame keeps
+    // the timing of a real present without the leak.
+    if (driver_ == "offscreen") {
+        glFinish();
+        return;
+    }
     SDL_GL_SwapWindow(window_);
 }
 

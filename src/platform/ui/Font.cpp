@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -41,6 +42,7 @@ std::vector<char32_t> Font::CoveredCodepoints() {
 }
 
 bool Font::Load(const std::string& path, AtlasBuilder& builder) {
+    VM_ASSERT(builder.channels() == 1);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("font: cannot read {}", path);
@@ -70,9 +72,7 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
         unsigned char* sdf = stbtt_GetGlyphSDF(&impl_->info, impl_->scale, index, kPadding, kOnEdge,
                                                kDistanceScale, &w, &h, &xoff, &yoff);
         if (sdf && w > 0 && h > 0) {
-            std::vector<uint8_t> rgba(std::size_t(w) * h * 4, 255);
-            for (int i = 0; i < w * h; ++i) rgba[std::size_t(i) * 4 + 3] = sdf[i];
-            pending_[c] = builder.Add(w, h, std::move(rgba));
+            pending_[c] = builder.Add(w, h, std::vector<uint8_t>(sdf, sdf + std::size_t(w) * h));
             // Half a texel in on each side, matching the atlas's inset uv.
             g.planeMin = {float(xoff) + 0.5f, -float(yoff + h) + 0.5f};
             g.planeMax = {float(xoff + w) - 0.5f, -float(yoff) - 0.5f};

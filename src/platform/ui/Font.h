@@ -1,5 +1,5 @@
 #pragma once
-// A TrueType font baked as signed-distance glyphs into the UI atlas (stb_truetype), covering
+// A TrueType font baked as signed-distance glyphs into the UI's glyph page (stb_truetype), covering
 // Latin-1, Latin Extended-A, Cyrillic and common punctuation: every letter of English,
 // Russian, Spanish, French and German. Metrics are in pixels at the bake size; scale them by
 // fontSize / bakeSize.
@@ -29,7 +29,8 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Reads the file and queues every covered glyph into the builder. False (and an error in
+    // Reads the file and queues every covered glyph into the builder, whose page must have one
+    // channel (the distance, 128 on the outline). False (and an error in
     // the log) when the file is missing or not a font: the font then has no glyphs.
     [[nodiscard]] bool Load(const std::string& path, AtlasBuilder& builder);
     // After the builder packed: looks up each glyph's atlas region.

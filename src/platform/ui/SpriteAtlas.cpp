@@ -4,7 +4,18 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/UiArt.h"
 
+#include <array>
+
 namespace vm {
+namespace {
+
+// Smallest first: the page takes the first size its images fit in.
+constexpr std::array<AtlasSize, 5> kArtSizes{
+    {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}}};
+constexpr std::array<AtlasSize, 4> kGlyphSizes{
+    {{1024, 1024}, {2048, 1024}, {2048, 2048}, {4096, 2048}}};
+
+}  // namespace
 
 SpriteAtlas& SpriteAtlas::Shared() {
     static std::unique_ptr<SpriteAtlas> shared = Build(kRegularFont, kBoldFont);
@@ -14,32 +25,62 @@ SpriteAtlas& SpriteAtlas::Shared() {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::string& regularFont,
                                                 const std::string& boldFont) {
     auto atlas = std::make_unique<SpriteAtlas>();
-    AtlasBuilder builder;
+    atlas->regularPath_ = regularFont;
+    atlas->boldPath_ = boldFont;
+    AtlasBuilder art(4);
     std::vector<std::pair<Sprite, int>> pending;
     for (ArtPiece& piece : DrawGameArt()) {
         Sprite s;
         s.name = piece.name;
         s.size = {float(piece.image.width()), float(piece.image.height())};
         s.border = piece.border;
-        const int id =
-            builder.Add(piece.image.width(), piece.image.height(), piece.image.ToRgba8());
+        const int id = art.Add(piece.image.width(), piece.image.height(), piece.image.ToRgba8());
         pending.emplace_back(std::move(s), id);
     }
-    if (!atlas->regular_.Load(regularFont, builder)) Log::Error("ui: text will not be drawn");
-    if (!atlas->bold_.Load(boldFont, builder)) Log::Error("ui: bold text will not be drawn");
-    if (!builder.Pack(kSize)) Log::Error("ui: the sprite atlas is full; some images are blank");
+    if (!art.PackSmallest(kArtSizes))
+        Log::Error("ui: the art atlas is full; some images are blank");
+
+    AtlasBuilder glyphs(1);
+    if (!atlas->regular_.Load(regularFont, glyphs)) Log::Error("ui: text will not be drawn");
+    if (!atlas->bold_.Load(boldFont, glyphs)) Log::Error("ui: bold text will not be drawn");
+    if (!glyphs.PackSmallest(kGlyphSizes))
+        Log::Error("ui: the glyph atlas is full; some letters are blank");
 
     for (auto& [sprite, id] : pending) {
-        sprite.uv = builder.Uv(id);
+        sprite.uv = art.Uv(id);
         atlas->sprites_[sprite.name] = sprite;
     }
-    atlas->regular_.ResolveUvs(builder);
-    atlas->bold_.ResolveUvs(builder);
+    atlas->regular_.ResolveUvs(glyphs);
+    atlas->bold_.ResolveUvs(glyphs);
     atlas->white_ = atlas->Find("White");
     VM_ASSERT(atlas->white_);
-    atlas->size_ = builder.size();
-    atlas->pixels_ = builder.TakePixels();
+    atlas->art_ = art.TakePage();
+    atlas->glyphs_ = glyphs.TakePage();
     return atlas;
+}
+
+const AtlasPage& SpriteAtlas::artPage() const {
+    if (art_.pixels.empty()) RestorePixels();
+    return art_;
+}
+
+const AtlasPage& SpriteAtlas::glyphPage() const {
+    if (glyphs_.pixels.empty()) RestorePixels();
+    return glyphs_;
+}
+
+void SpriteAtlas::ReleasePixels() const {
+    std::vector<uint8_t>().swap(art_.pixels);
+    std::vector<uint8_t>().swap(glyphs_.pixels);
+}
+
+void SpriteAtlas::RestorePixels() const {
+    // Rasterising is deterministic, so a fresh build lays out every image where it was.
+    std::unique_ptr<SpriteAtlas> fresh = Build(regularPath_, boldPath_);
+    VM_ASSERT(fresh->art_.width == art_.width && fresh->art_.height == art_.height &&
+              fresh->glyphs_.width == glyphs_.width && fresh->glyphs_.height == glyphs_.height);
+    art_.pixels = std::move(fresh->art_.pixels);
+    glyphs_.pixels = std::move(fresh->glyphs_.pixels);
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

@@ -1,7 +1,13 @@
 #pragma once
-// SpriteAtlas: the one texture the UI draws from. It holds the game's icons, buttons and panels
-// (vector art rasterised at start-up, see UiArt.h), the frames of the video stand-in's clips
-// and the two fonts' glyphs. CPU only: the renderer uploads pixels() once.
+// SpriteAtlas: what the UI draws from, in two pages: the art page (premultiplied RGBA: the
+// game's icons, buttons and panels rasterised at start-up from vector art, see UiArt.h, and the
+// frames of the video stand-in's clips) and the glyph page (one byte a texel: the two fonts'
+// signed-distance glyphs). Each page is as small as its contents allow. CPU only: the renderer
+// uploads the pages once.
+//
+// The pages' pixels are a cache. After uploading them the renderer calls ReleasePixels, so the
+// game does not keep a second copy of its textures; asking for a page again rasterises it
+// afresh, into the same layout.
 //
 // Sprites are found by name ("Gold", "GoldKey", "Scroll", "Gem", "Panel", "Stat_SpeedMove", ...).
 // A sprite's border (texels, left/bottom/right/top) is what a sliced image keeps unstretched.
@@ -28,7 +34,6 @@ enum class FontStyle { Regular, Bold };
 
 class SpriteAtlas {
   public:
-    static constexpr int kSize = 2048;
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -45,16 +50,21 @@ class SpriteAtlas {
     std::vector<std::string> Names() const;
     const Font& font(FontStyle style) const { return style == FontStyle::Bold ? bold_ : regular_; }
 
-    int size() const { return size_; }
-    // Premultiplied RGBA8, size x size, rows top first.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // The pages, with their pixels (rasterised again if they were released).
+    const AtlasPage& artPage() const;
+    const AtlasPage& glyphPage() const;
+    // Frees both pages' pixels; their sizes stay.
+    void ReleasePixels() const;
+    bool HasPixels() const { return !art_.pixels.empty() && !glyphs_.pixels.empty(); }
 
   private:
+    void RestorePixels() const;
+
+    std::string regularPath_, boldPath_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     const Sprite* white_ = nullptr;
     Font regular_, bold_;
-    int size_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable AtlasPage art_, glyphs_;
 };
 
 }  // namespace vm

@@ -37,6 +37,7 @@ void main() {
 
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uAtlas;
+uniform sampler2D uGlyphs;
 in vec2 vUv;
 in vec4 vColor;
 in float vSdf;
@@ -45,16 +46,35 @@ out vec4 fragColor;
 void main() {
     if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y ||
         gl_FragCoord.x > vClip.z || gl_FragCoord.y > vClip.w) discard;
-    vec4 t = texture(uAtlas, vUv);
     if (vSdf > 0.5) {
-        float w = max(fwidth(t.a), 1e-4) * 0.7;
-        float a = smoothstep(0.5 - w, 0.5 + w, t.a) * vColor.a;
+        float d = texture(uGlyphs, vUv).r;
+        float w = max(fwidth(d), 1e-4) * 0.7;
+        float a = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;
         fragColor = vec4(vColor.rgb * a, a);
     } else {
-        fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+        fragColor = texture(uAtlas, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
     }
 }
 )";
+
+// A mipmapped texture of an atlas page. The filters are set before the pixels so the driver
+// allocates the whole mip chain at once.
+GLuint UploadPage(const AtlasPage& page) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool single = page.channels == 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, single ? 1 : 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, page.width, page.height, 0,
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, page.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
 
 Color ItemColor(const UiDrawItem& item) {
     Color c = item.graphic->color * item.graphic->tint;
@@ -106,6 +126,7 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &texture_);
+    glDeleteTextures(1, &glyphTexture_);
 }
 
 void UiRenderer::EnsureGl() {
@@ -134,16 +155,10 @@ void UiRenderer::EnsureGl() {
     attrib(4, 4, offsetof(UiGpuVertex, clip));
     glBindVertexArray(0);
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.size(), atlas_.size(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, atlas_.pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_ = UploadPage(atlas_.artPage());
+    glyphTexture_ = UploadPage(atlas_.glyphPage());
+    // The GPU has them now; the CPU copy would only double the memory of the UI's textures.
+    atlas_.ReleasePixels();
 }
 
 void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest) {
@@ -155,6 +170,9 @@ void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mv
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);

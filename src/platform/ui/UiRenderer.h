@@ -1,6 +1,7 @@
 #pragma once
 // UiRenderer: draws the canvases with OpenGL 3.3 core into the current context. Everything
-// goes through one atlas texture and one streamed vertex buffer: one draw call per pass.
+// goes through the atlas's two pages (art and glyphs, bound together) and one streamed vertex
+// buffer: one draw call per pass.
 //
 //   Draw(w, h)                 every screen-space canvas, over whatever is in the viewport
 //                              (call after the 3D pass); leaves depth testing off
@@ -53,7 +54,7 @@ class UiRenderer {
 
     Scene& scene_;
     const SpriteAtlas& atlas_;
-    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, texture_ = 0;
+    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, texture_ = 0, glyphTexture_ = 0;
     int mvpLocation_ = -1;
     bool glFailed_ = false;
     int drawCalls_ = 0;
