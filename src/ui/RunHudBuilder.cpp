@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CameraController.h"
+#include "player/Cursor.h"
 #include "player/DangerHP.h"
 #include "player/FloatTextManager.h"
 #include "progression/BonusPanel.h"
@@ -27,12 +28,17 @@ namespace vm {
 
 namespace {
 
-constexpr int kHudSortingOrder = 5;  // above the joystick layer, below the menu's windows
+constexpr int kHudSortingOrder = 5;        // above the joystick layer, below the menu's windows
+constexpr int kCursorSortingOrder = 1000;  // the pointer marker is drawn over every window
 constexpr Vec2 kReference{1080.0f, 1920.0f};
 constexpr float kSkillSize = 190.0f;
 constexpr float kSlotSize = 130.0f;
 constexpr float kJoystickBase = 300.0f;
 constexpr float kJoystickKnob = 130.0f;
+constexpr float kCursorSize = 120.0f;
+// The fingertip of the "Finger" sprite (40, 10 of its 96 texels, from the top left): the
+// point that sits on the pointer.
+constexpr Vec2 kFingertip{40.0f / 96.0f, 1.0f - 10.0f / 96.0f};
 
 // An element anchored at the canvas's bottom-left corner, centred on `centre`.
 GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
@@ -205,6 +211,18 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     view.rangeInCanvasUnits = (kJoystickBase - kJoystickKnob) * 0.5f;
 }
 
+// Its own canvas on top of everything, without a hit-tester: the marker never takes a touch.
+Cursor& BuildCursor(Scene& scene) {
+    GameObject* layer = scene.CreateObject("CursorLayer");
+    layer->AddComponent<Canvas>().sortingOrder = kCursorSortingOrder;
+    layer->AddComponent<CanvasScaler>();
+    GameObject* marker = Rect(scene, layer, "Cursor", {0, 0}, Vec2(kCursorSize));
+    marker->GetComponent<RectTransform>()->pivot = kFingertip;
+    auto& cursor = layer->AddComponent<Cursor>();
+    cursor.cursor = &Picture(marker, "Finger", Vec4(1.0f, 1.0f, 1.0f, 0.0f));  // S shows it
+    return cursor;
+}
+
 }  // namespace
 
 RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
@@ -220,6 +238,7 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     Fill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
     BuildFloatTexts(scene);
     BuildJoystick(scene, windows);
+    result.cursor = &BuildCursor(scene);
     return result;
 }
 

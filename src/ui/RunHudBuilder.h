@@ -10,6 +10,8 @@
 //     FloatingTexts      FloatingTextView: the damage numbers and pickup texts
 //   FloatTextManager     Texts/Holder/{DamagePlayer, DamageEnemy, Other} templates
 //   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView
+//   CursorLayer (canvas, order 1000, no hit-tester) Cursor and its "Finger" image, which
+//                        starts transparent (key S shows it, D hides it)
 //
 // The hit-point panel floats over the hero (BuildHero). Build the HUD after the window layout
 // (the joystick goes on its JoyStickWindow layer) and before the camera rig (which takes the
@@ -18,6 +20,7 @@
 namespace vm {
 
 class GameObject;
+class Cursor;
 class Scene;
 class SkillPanel;
 class WindowManager;
@@ -25,9 +28,9 @@ class WindowManager;
 struct RunHud {
     SkillPanel* skillPanel = nullptr;
     GameObject* navigationButton = nullptr;
+    Cursor* cursor = nullptr;
 };
 
 RunHud BuildRunHud(Scene& scene, WindowManager& windows);
-
 
 }  // namespace vm

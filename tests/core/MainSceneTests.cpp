@@ -9,11 +9,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CameraController.h"
 #include "player/CameraRigBuilder.h"
+#include "player/Cursor.h"
 #include "player/FloatTextManager.h"
 #include "player/Player.h"
 #include "player/PlayerMoveController.h"
@@ -131,6 +134,22 @@ TEST_F(MainSceneTest, TheOverviewButtonShowsTheWholeLevelAndATouchReturnsToPlay)
     EXPECT_FALSE(camera->isOnNavigation);
     EXPECT_TRUE(PlayerMoveController::Instance()->isActive);
     EXPECT_TRUE(camera->moveCam->activeSelf());
+}
+
+TEST_F(MainSceneTest, ThePointerMarkerStartsHiddenOnTopAndNeverTakesATouch) {
+    const Cursor* cursor = scene().FindObjectOfType<Cursor>();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(cursor->cursor.Get(), nullptr);
+    const Image& marker = *cursor->cursor;
+    EXPECT_EQ(marker.color.w, 0.0f);
+    EXPECT_FALSE(marker.raycastTarget);
+    const Canvas* layer = FindCanvas(marker.gameObject());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->gameObject().GetComponent<GraphicRaycaster>(), nullptr);
+    for (const Canvas* canvas : scene().FindObjectsOfType<Canvas>(true)) {
+        if (canvas == layer) continue;
+        EXPECT_LT(canvas->sortingOrder, layer->sortingOrder) << canvas->gameObject().name();
+    }
 }
 
 }  // namespace
