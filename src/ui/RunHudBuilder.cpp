@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 #include "player/CameraController.h"
 #include "player/Cursor.h"
 #include "player/DangerHP.h"
@@ -65,6 +66,7 @@ Image& Picture(GameObject* o, const std::string& sprite, Vec4 colour = Vec4(1.0f
 
 Text& Label(GameObject* o, const std::string& text, float size) {
     auto& label = o->AddComponent<Text>();
+    label.raycastTarget = false;  // a label never takes a touch; its button's image does
     label.text = text;
     label.settings.fontSize = size;
     label.settings.bold = true;
@@ -200,6 +202,11 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     GameObject* layer = &window->gameObject();
     auto& stick = layer->AddComponent<FloatingJoystick>();
     stick.deadZone = 0.0f;
+    // A finger that lands on a button presses the button and leaves the stick alone.
+    stick.pointerTaken = [](Vec2 screen) {
+        const UiEventSystem* ui = UiEventSystem::Current();
+        return ui && ui->IsPointerOverUi(screen);
+    };
     auto& view = layer->AddComponent<JoystickView>();
     view.joystick = &stick;
     view.base = &Picture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
