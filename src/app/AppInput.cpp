@@ -41,11 +41,12 @@ KeyCode ToKey(int32_t code) {
 
 Vec2 AppInput::KeysAndStick() const {
     Vec2 m = stick_;
-    auto held = [&](int32_t a, int32_t b) { return keys_.count(a) || keys_.count(b); };
-    if (held(SDLK_LEFT, SDLK_a)) m.x -= 1.0f;
-    if (held(SDLK_RIGHT, SDLK_d)) m.x += 1.0f;
-    if (held(SDLK_UP, SDLK_w)) m.y += 1.0f;
-    if (held(SDLK_DOWN, SDLK_s)) m.y -= 1.0f;
+    // Arrow keys only: S and D are the pointer marker's keys, so letters never steer.
+    auto held = [&](int32_t key) { return keys_.count(key) != 0; };
+    if (held(SDLK_LEFT)) m.x -= 1.0f;
+    if (held(SDLK_RIGHT)) m.x += 1.0f;
+    if (held(SDLK_UP)) m.y += 1.0f;
+    if (held(SDLK_DOWN)) m.y -= 1.0f;
     const float len = glm::length(m);
     return len > 1.0f ? m / len : m;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// AppInput: forwards the window's pointer and key events to the input layer and the UI; for
-// the sandbox it also steers the showcase hero: arrow keys, WASD, a
-// controller's left stick or a mouse/finger drag steer the sandbox hero; Escape quits.
+// AppInput: forwards the window's pointer and key events to the input layer and the UI, and
+// reads the steering: the arrow keys, a controller's left stick or (for the sandbox hero) a
+// mouse/finger drag. Letter keys never steer: the game reads S and D itself (the pointer
+// marker). Escape quits.
 
 #include "platform/engine/Math.h"
 #include "platform/render/InputSink.h"

@@ -1,5 +1,6 @@
 #include "player/Cursor.h"
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
@@ -23,12 +24,24 @@ void FadeTo(Image* image, float alpha) {
 }
 }  // namespace
 
+Vec2 Cursor::CanvasPoint(Vec2 pointer, float horizontalOffset, float verticalOffset,
+                         const ScreenMapping& map) {
+    // Screen pixels grow downwards, so "up" is minus y.
+    return map.ScreenToCanvas(pointer + Vec2(-horizontalOffset, -verticalOffset));
+}
+
 void Cursor::Update() {
     Image* image = cursor.Get();
     if (!image) return;
-    const Vec2 p = Input::PointerPosition();
-    // Screen pixels are top-left origin, so "up" is minus y.
-    image->gameObject().SetPosition({p.x - horizontalOffset, p.y - verticalOffset, 0.0f});
+    const Canvas* canvas = FindCanvas(image->gameObject());
+    const Camera* camera = Camera::Main();
+    auto* rect = image->gameObject().GetComponent<RectTransform>();
+    if (canvas && camera && rect) {
+        const ScreenMapping map =
+            ScreenMapping::Fit(ReferenceResolution(*canvas), camera->viewportSize);
+        rect->anchoredPosition =
+            CanvasPoint(Input::PointerPosition(), horizontalOffset, verticalOffset, map);
+    }
     if (Input::GetKeyDown(KeyCode::S)) ShowCursor();
     if (Input::GetKeyDown(KeyCode::D)) HideCursor();
     if (Input::GetPointerDown()) OnClick();
@@ -44,7 +57,7 @@ void Cursor::HideCursor() {
 
 void Cursor::OnClick() {
     if (Image* image = cursor.Get())
-        Tween::RotateBy(&image->gameObject(), {0.0f, 0.0f, 15.0f}, 0.1f)
+        Tween::RotateBy(&image->gameObject(), {0.0f, 0.0f, kTwistDegrees}, kTwistTime)
             .SetLoops(2, LoopType::Yoyo);
 }
 

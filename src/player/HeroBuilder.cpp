@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 #include "player/AnimationPlayerController.h"
+#include "player/HeroEquipmentParts.h"
 #include "player/HeroModelManager.h"
 #include "player/Player.h"
 #include "player/PlayerMoveController.h"
@@ -59,6 +60,8 @@ GameObject* BuildHero(Scene& scene) {
 
     auto& models = hero->AddComponent<HeroModelManager>();
     models.currentModel = &anim;
+    if (view.built)
+        FindEquipmentParts(*view.built, models.inventoryPlayerEquip, models.inventoryPlayerUnequip);
 
     GameObject* effects = scene.CreateObject("Effects", hero);
     GameObject* glow = scene.CreateObject("Glow", hero);

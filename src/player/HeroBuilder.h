@@ -3,7 +3,7 @@
 // (effects, panel, model, hand spear) in ways a template file cannot say.
 //
 //   Hero                 layer 3; CharacterController, Player, PlayerMoveController,
-//                        HeroModelManager
+//                        HeroModelManager (bound to the model's equipment parts)
 //     Model              Animator ("hero" controller), AnimationPlayerController, ModelView
 //                        of the renderer's "Hero" model
 //       HandSpear        Spear (hidden until the Spear bonus)

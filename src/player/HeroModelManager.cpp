@@ -23,19 +23,25 @@ void HeroModelManager::Init() {
 }
 
 void HeroModelManager::UpdateHero() {
-    if (inventoryData)
-        ShowEquipmentParts(*inventoryData, inventoryPlayerEquip, inventoryPlayerUnequip);
+    if (!inventoryData) return;
+    ShowEquipmentParts(*inventoryData, inventoryPlayerEquip, inventoryPlayerUnequip);
+    if (!swordInHand_) ShowSword();
 }
 
 void HeroModelManager::EnableSword(bool isOn) {
+    swordInHand_ = isOn;
+    ShowSword();
+}
+
+void HeroModelManager::ShowSword() {
     const bool equipped = inventoryData && inventoryData->CheckEquipIten(ItemInventoryType::Sword);
     auto show = [](const InventoryPlayer& parts, bool on) {
         auto it = parts.find(ItemInventoryType::Sword);
         if (it != parts.end())
             if (GameObject* o = it->second.Get()) o->SetActive(on);
     };
-    show(inventoryPlayerEquip, isOn && equipped);
-    show(inventoryPlayerUnequip, isOn && !equipped);
+    show(inventoryPlayerEquip, swordInHand_ && equipped);
+    show(inventoryPlayerUnequip, swordInHand_ && !equipped);
 }
 
 }  // namespace vm

@@ -37,12 +37,17 @@ class HeroModelManager : public Component, public KeepLastInstance<HeroModelMana
 
     // Called by the hero's Init: binds the data, initialises the model, follows OnEquip.
     void Init();
+    // Shows each slot's part for its equip state; the sword parts stay hidden while a spear
+    // is in the hand (an item picked up then does not bring the sword back beside the spear).
     void UpdateHero();
-    // The sword parts show only with `isOn` (no spear in the hand).
+    // The sword parts show only with `isOn` (no spear in the hand); kept until the next call.
     void EnableSword(bool isOn);
 
   private:
+    void ShowSword();
+
     Subscription equip_;
+    bool swordInHand_ = true;
 };
 
 }  // namespace vm

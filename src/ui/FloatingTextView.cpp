@@ -39,6 +39,7 @@ Text& FloatingTextView::PooledText(std::size_t index) {
         GameObject* o = scene().CreateObject("FloatingText", &gameObject());
         o->AddComponent<RectTransform>().SetPointAnchored({0.0f, 0.0f}, kTextBox);
         auto& text = o->AddComponent<Text>();
+        text.raycastTarget = false;  // numbers float over the floor, where a press steers
         text.settings.bold = true;
         text.settings.wrap = false;
         if (pool_.size() <= index)

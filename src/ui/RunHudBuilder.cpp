@@ -9,7 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 #include "player/CameraController.h"
+#include "player/Cursor.h"
 #include "player/DangerHP.h"
 #include "player/FloatTextManager.h"
 #include "progression/BonusPanel.h"
@@ -27,12 +29,17 @@ namespace vm {
 
 namespace {
 
-constexpr int kHudSortingOrder = 5;  // above the joystick layer, below the menu's windows
+constexpr int kHudSortingOrder = 5;        // above the joystick layer, below the menu's windows
+constexpr int kCursorSortingOrder = 1000;  // the pointer marker is drawn over every window
 constexpr Vec2 kReference{1080.0f, 1920.0f};
 constexpr float kSkillSize = 190.0f;
 constexpr float kSlotSize = 130.0f;
 constexpr float kJoystickBase = 300.0f;
 constexpr float kJoystickKnob = 130.0f;
+constexpr float kCursorSize = 120.0f;
+// The fingertip of the "Finger" sprite (40, 10 of its 96 texels, from the top left): the
+// point that sits on the pointer.
+constexpr Vec2 kFingertip{40.0f / 96.0f, 1.0f - 10.0f / 96.0f};
 
 // An element anchored at the canvas's bottom-left corner, centred on `centre`.
 GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
@@ -59,6 +66,7 @@ Image& Picture(GameObject* o, const std::string& sprite, Vec4 colour = Vec4(1.0f
 
 Text& Label(GameObject* o, const std::string& text, float size) {
     auto& label = o->AddComponent<Text>();
+    label.raycastTarget = false;  // a label never takes a touch; its button's image does
     label.text = text;
     label.settings.fontSize = size;
     label.settings.bold = true;
@@ -194,6 +202,11 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     GameObject* layer = &window->gameObject();
     auto& stick = layer->AddComponent<FloatingJoystick>();
     stick.deadZone = 0.0f;
+    // A finger that lands on a button presses the button and leaves the stick alone.
+    stick.pointerTaken = [](Vec2 screen) {
+        const UiEventSystem* ui = UiEventSystem::Current();
+        return ui && ui->IsPointerOverUi(screen);
+    };
     auto& view = layer->AddComponent<JoystickView>();
     view.joystick = &stick;
     view.base = &Picture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
@@ -203,6 +216,18 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     view.base->SetEnabled(false);
     view.handle->SetEnabled(false);
     view.rangeInCanvasUnits = (kJoystickBase - kJoystickKnob) * 0.5f;
+}
+
+// Its own canvas on top of everything, without a hit-tester: the marker never takes a touch.
+Cursor& BuildCursor(Scene& scene) {
+    GameObject* layer = scene.CreateObject("CursorLayer");
+    layer->AddComponent<Canvas>().sortingOrder = kCursorSortingOrder;
+    layer->AddComponent<CanvasScaler>();
+    GameObject* marker = Rect(scene, layer, "Cursor", {0, 0}, Vec2(kCursorSize));
+    marker->GetComponent<RectTransform>()->pivot = kFingertip;
+    auto& cursor = layer->AddComponent<Cursor>();
+    cursor.cursor = &Picture(marker, "Finger", Vec4(1.0f, 1.0f, 1.0f, 0.0f));  // S shows it
+    return cursor;
 }
 
 }  // namespace
@@ -220,6 +245,7 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     Fill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
     BuildFloatTexts(scene);
     BuildJoystick(scene, windows);
+    result.cursor = &BuildCursor(scene);
     return result;
 }
 

@@ -9,7 +9,12 @@
 //     NavigationButton   top right: CameraController::EnableNavigation
 //     FloatingTexts      FloatingTextView: the damage numbers and pickup texts
 //   FloatTextManager     Texts/Holder/{DamagePlayer, DamageEnemy, Other} templates
-//   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView
+//   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView;
+//                        a press the UI takes (a button, a panel) never grabs the stick, so
+//                        only the buttons and panels are raycast targets, never the pictures
+//                        over the floor (vignettes, labels, the stick's own images)
+//   CursorLayer (canvas, order 1000, no hit-tester) Cursor and its "Finger" image, which
+//                        starts transparent (key S shows it, D hides it)
 //
 // The hit-point panel floats over the hero (BuildHero). Build the HUD after the window layout
 // (the joystick goes on its JoyStickWindow layer) and before the camera rig (which takes the
@@ -18,6 +23,7 @@
 namespace vm {
 
 class GameObject;
+class Cursor;
 class Scene;
 class SkillPanel;
 class WindowManager;
@@ -25,9 +31,9 @@ class WindowManager;
 struct RunHud {
     SkillPanel* skillPanel = nullptr;
     GameObject* navigationButton = nullptr;
+    Cursor* cursor = nullptr;
 };
 
 RunHud BuildRunHud(Scene& scene, WindowManager& windows);
-
 
 }  // namespace vm

@@ -9,16 +9,23 @@
 #include "platform/engine/Scene.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 #include "player/CameraController.h"
 #include "player/CameraRigBuilder.h"
+#include "player/Cursor.h"
 #include "player/FloatTextManager.h"
 #include "player/Player.h"
 #include "player/PlayerMoveController.h"
 #include "progression/BonusPanel.h"
 #include "progression/SkillPanel.h"
+#include "progression/SkillUIItem.h"
 #include "ui/FloatingTextView.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/RunStart.h"
@@ -131,6 +138,97 @@ TEST_F(MainSceneTest, TheOverviewButtonShowsTheWholeLevelAndATouchReturnsToPlay)
     EXPECT_FALSE(camera->isOnNavigation);
     EXPECT_TRUE(PlayerMoveController::Instance()->isActive);
     EXPECT_TRUE(camera->moveCam->activeSelf());
+}
+
+TEST_F(MainSceneTest, ThePointerMarkerStartsHiddenOnTopAndNeverTakesATouch) {
+    const Cursor* cursor = scene().FindObjectOfType<Cursor>();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(cursor->cursor.Get(), nullptr);
+    const Image& marker = *cursor->cursor;
+    EXPECT_EQ(marker.color.w, 0.0f);
+    EXPECT_FALSE(marker.raycastTarget);
+    const Canvas* layer = FindCanvas(marker.gameObject());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->gameObject().GetComponent<GraphicRaycaster>(), nullptr);
+    for (const Canvas* canvas : scene().FindObjectsOfType<Canvas>(true)) {
+        if (canvas == layer) continue;
+        EXPECT_LT(canvas->sortingOrder, layer->sortingOrder) << canvas->gameObject().name();
+    }
+}
+
+// The run screen as a player meets it on level 5: the skill buttons showing, the stick live.
+class RunScreenPressTest : public MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        ui = &game->engine().AddSystem<UiEventSystem>(scene());
+        ManagerDung::Instance()->lvl.SetValue(5);  // the skills are open
+        ASSERT_TRUE(StartLevelRun(5));
+        Seconds(LoadScreenInGame::kDuration + 0.5);
+        ASSERT_TRUE(PlayerMoveController::Instance()->isActive);
+        stick = PlayerMoveController::Instance()->joystick.Get();
+        ASSERT_NE(stick, nullptr);
+    }
+    // A finger going down as the desktop front end reports it: to the input layer and the UI.
+    void Press(Vec2 screen) {
+        InputSystem::Current()->FeedPointerDown(kMousePointer, screen);
+        ui->PointerDown(0, screen);
+        Seconds(0.05);
+    }
+    void Lift(Vec2 screen) {
+        InputSystem::Current()->FeedPointerUp(kMousePointer, screen);
+        ui->PointerUp(0, screen);
+        Seconds(0.05);
+    }
+    // The screen pixel at the centre of a UI element (the viewport is the reference size).
+    static Vec2 ScreenCentre(const GameObject& o) {
+        const Vec2 c = CanvasRectOf(o).center();
+        return {c.x, CanvasScaler::kDefaultReference.y - c.y};
+    }
+    UiEventSystem* ui = nullptr;
+    FloatingJoystick* stick = nullptr;
+};
+
+TEST_F(RunScreenPressTest, APressOnASkillButtonPressesItAndLeavesTheStickAlone) {
+    const SkillPanel* skills = scene().FindObjectOfType<SkillPanel>(true);
+    ASSERT_GT(skills->canvasGroup->alpha, 0.0f) << "the skill buttons show on level 5";
+    Button& splash = *skills->items[0]->btn;
+    const Vec2 at = ScreenCentre(splash.gameObject());
+    Press(at);
+    EXPECT_TRUE(splash.IsPressed());
+    EXPECT_FALSE(stick->IsHeld());
+    InputSystem::Current()->FeedPointerMove(kMousePointer, at + Vec2(-150.0f, 0.0f));
+    Seconds(0.05);
+    EXPECT_FALSE(stick->IsHeld()) << "dragging off the button does not grab the stick either";
+    EXPECT_FALSE(PlayerMoveController::Instance()->isMove);
+    Lift(at);
+}
+
+TEST_F(RunScreenPressTest, OnTheRunScreenOnlyControlsTakeTouches) {
+    const Canvas* hud = FindCanvas(*scene().Find("RunHud"));
+    const Canvas* joystick = FindCanvas(stick->gameObject());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(joystick, nullptr);
+    int targets = 0;
+    for (const Graphic* graphic : scene().FindObjectsOfType<Graphic>(true)) {
+        const Canvas* canvas = FindCanvas(graphic->gameObject());
+        if ((canvas != hud && canvas != joystick) || !graphic->raycastTarget) continue;
+        const GameObject* o = &graphic->gameObject();
+        while (o && !o->GetComponent<Selectable>()) o = o->parent();
+        EXPECT_NE(o, nullptr) << graphic->gameObject().name() << " would swallow a press";
+        ++targets;
+    }
+    EXPECT_GE(targets, 4) << "the three skill buttons and the MAP button";
+}
+
+TEST_F(RunScreenPressTest, APressOnTheOpenFloorGrabsTheStick) {
+    const Vec2 floor{540.0f, 1100.0f};
+    ASSERT_FALSE(ui->IsPointerOverUi(floor));
+    Press(floor);
+    EXPECT_TRUE(stick->IsHeld());
+    EXPECT_EQ(stick->basePosition(), floor);
+    Lift(floor);
+    EXPECT_FALSE(stick->IsHeld());
 }
 
 }  // namespace

@@ -47,9 +47,11 @@ void FloatingJoystick::Track(Vec2 pointer) {
 
 void FloatingJoystick::Process(const InputSystem& in) {
     const Vec2 pointer = in.pointerPosition();
-    if (!held_ && in.pointerPressed() && area.Contains(in.pointerPressPosition())) {
+    const Vec2 press = in.pointerPressPosition();
+    if (!held_ && in.pointerPressed() && area.Contains(press) &&
+        !(pointerTaken && pointerTaken(press))) {
         held_ = true;
-        base_ = in.pointerPressPosition();
+        base_ = press;
         Track(pointer);
     }
     if (!held_) return;

@@ -9,10 +9,16 @@
 // so the frame's physics steps read the current stick. Drawing is the UI's job: it reads
 // baseVisible(), basePosition() and handlePosition() (screen pixels, origin top-left).
 // Disabling it (e.g. closing its window) lets go of the finger.
+//
+// A press another layer took never grabs the stick: `pointerTaken` is asked where a finger
+// goes down inside `area` (the UI answers whether a button or panel is there), and a press
+// it claims is left alone for as long as that finger stays down.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+
+#include <functional>
 
 namespace vm {
 
@@ -34,6 +40,9 @@ class FloatingJoystick : public Component {
     ScreenRect area;             // where a finger going down grabs the stick
     float handleRange = 100.0f;  // pixels from the base centre at full deflection, > 0
     float deadZone = 0.0f;       // fraction of the range, [0, 1)
+    // Whether a press at this screen point (pixels, origin top-left) belongs to someone else;
+    // empty: every press inside `area` grabs the stick.
+    std::function<bool(Vec2 screen)> pointerTaken;
 
     float Horizontal() const { return input_.x; }
     float Vertical() const { return input_.y; }

@@ -127,6 +127,82 @@ Figure Body(Parts& p, Scene& scene, const char* name, GameObject* parent, float 
     return f;
 }
 
+// ---- the hero's equipment: for each slot a plain part and an equipped one, side by side
+// under the rig. The game shows one of the two; built here the plain one shows, so a hero
+// nobody dresses (the showcase, a bare model) reads as a hero without equipment. The
+// equipped parts are bigger, brighter and trimmed with gold so the step up reads from the
+// high follow camera, which sees mostly the shoulders, the feet and the sword.
+
+constexpr float kFootX = 0.12f;  // the legs' centres
+
+void HeroBoots(Parts& p, GameObject* rig) {
+    GameObject* plain = p.Group(rig, "BootsPlain");
+    for (float side : {-1.0f, 1.0f}) {
+        p.Box(plain, "Shoe", pal::kWoodDark, {side * kFootX, 0.05f, 0.03f}, {0.18f, 0.1f, 0.26f});
+        p.Box(plain, "Cuff", pal::kLeather, {side * kFootX, 0.12f, 0.0f}, {0.19f, 0.05f, 0.21f});
+    }
+    GameObject* equipped = p.Group(rig, "BootsEquipped");
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * kFootX;
+        p.Box(equipped, "Greave", pal::kSteel, {x, 0.19f, 0.0f}, {0.21f, 0.3f, 0.24f});
+        p.Box(equipped, "Sabaton", pal::kSteel, {x, 0.05f, 0.05f}, {0.22f, 0.1f, 0.32f});
+        p.Box(equipped, "Trim", pal::kGold, {x, 0.34f, 0.0f}, {0.225f, 0.05f, 0.255f});
+        p.Box(equipped, "ToeCap", pal::kGold, {x, 0.07f, 0.2f}, {0.16f, 0.07f, 0.05f});
+        p.Part(equipped, "Knee", p.m().pyramid, pal::kGold, {x, 0.36f, 0.12f}, {0.12f, 0.1f, 0.06f},
+               {90, 0, 0});
+    }
+    equipped->SetActive(false);
+}
+
+void HeroArmor(Parts& p, GameObject* rig) {
+    // The torso spans y 0.38-0.90 and half a width of 0.25; the cape hangs behind it.
+    GameObject* plain = p.Group(rig, "ArmorPlain");
+    // Both stay clear of the cape's front face (z -0.175).
+    p.Box(plain, "Jerkin", pal::kLeather, {0, 0.7f, 0.01f}, {0.52f, 0.34f, 0.35f});
+    p.Box(plain, "Collar", pal::kWoodDark, {0, 0.88f, 0.01f}, {0.34f, 0.05f, 0.3f});
+    p.Box(plain, "Lacing", pal::kParchment, {0, 0.7f, 0.19f}, {0.04f, 0.3f, 0.01f});
+    GameObject* equipped = p.Group(rig, "ArmorEquipped");
+    p.Box(equipped, "Breastplate", pal::kSteel, {0, 0.68f, 0.02f}, {0.56f, 0.44f, 0.36f});
+    p.Box(equipped, "Rim", pal::kGold, {0, 0.47f, 0.02f}, {0.57f, 0.05f, 0.37f});
+    p.Box(equipped, "Gorget", pal::kSteel, {0, 0.92f, 0.01f}, {0.36f, 0.07f, 0.3f});
+    p.Part(equipped, "Emblem", p.m().pyramid, pal::kGold, {0, 0.72f, 0.21f}, {0.16f, 0.14f, 0.04f},
+           {0, 0, 180}, Glow(pal::kGold, 0.15f));
+    for (float side : {-1.0f, 1.0f}) {
+        const char* name = side < 0.0f ? "PauldronL" : "PauldronR";
+        p.Ball(equipped, name, pal::kSteel, {side * 0.33f, 0.9f, 0.0f}, {0.27f, 0.17f, 0.3f});
+        p.Box(equipped, "PauldronTrim", pal::kGold, {side * 0.35f, 0.86f, 0.0f},
+              {0.26f, 0.04f, 0.3f}, {0, 0, side * -20.0f});
+    }
+    equipped->SetActive(false);
+}
+
+// Both sword parts hang under the hand, pointing up the hand's +Y like every weapon.
+void HeroSwords(Parts& p, GameObject* hand) {
+    const Vec4 iron = glm::mix(pal::kIron, pal::kSteel, 0.45f);
+    GameObject* plain = p.Group(hand, "SwordPlain");
+    p.Box(plain, "Grip", pal::kWoodDark, {0, 0.0f, 0}, {0.07f, 0.18f, 0.07f});
+    p.Ball(plain, "Pommel", pal::kIron, {0, -0.11f, 0}, Vec3(0.08f));
+    p.Box(plain, "Guard", pal::kIron, {0, 0.1f, 0}, {0.22f, 0.05f, 0.07f});
+    p.Box(plain, "Blade", iron, {0, 0.38f, 0}, {0.1f, 0.5f, 0.03f});
+    p.Part(plain, "Tip", p.m().pyramid, iron, {0, 0.68f, 0}, {0.1f, 0.1f, 0.04f}, {0, 45, 0});
+
+    GameObject* equipped = p.Group(hand, "SwordEquipped");
+    const Vec3 shine = Glow(pal::kSteel, 0.12f);
+    p.Box(equipped, "Grip", pal::kLeather, {0, 0.0f, 0}, {0.07f, 0.22f, 0.07f});
+    p.Ball(equipped, "Pommel", pal::kGold, {0, -0.14f, 0}, Vec3(0.11f), Glow(pal::kGold, 0.2f));
+    p.Box(equipped, "Guard", pal::kGold, {0, 0.13f, 0}, {0.4f, 0.07f, 0.1f});
+    for (float side : {-1.0f, 1.0f})
+        p.Part(equipped, "Quillon", p.m().pyramid, pal::kGold, {side * 0.21f, 0.17f, 0},
+               {0.07f, 0.1f, 0.07f});
+    p.Ball(equipped, "GuardGem", pal::kGem, {0, 0.13f, 0.04f}, Vec3(0.07f), Glow(pal::kGem, 0.6f));
+    p.Part(equipped, "Blade", p.m().box, pal::kSteel, {0, 0.66f, 0}, {0.13f, 1.0f, 0.035f},
+           Vec3(0.0f), shine);
+    p.Part(equipped, "Fuller", p.m().box, pal::kGold, {0, 0.6f, 0}, {0.03f, 0.7f, 0.04f});
+    p.Part(equipped, "Tip", p.m().pyramid, pal::kSteel, {0, 1.23f, 0}, {0.13f, 0.15f, 0.045f},
+           {0, 45, 0}, shine);
+    equipped->SetActive(false);
+}
+
 GameObject* Hero(Parts& p, Scene& s, GameObject* parent) {
     Figure f = Body(p, s, "Hero", parent, 1.0f, pal::kSkin, pal::kHeroTunic, pal::kLeather);
     p.Box(f.rig, "Belt", pal::kGold, {0, 0.45f, 0}, {0.52f, 0.07f, 0.36f});
@@ -139,7 +215,9 @@ GameObject* Hero(Parts& p, Scene& s, GameObject* parent) {
            {0.42f, 0.06f, 0.42f}, {0, 0, 90});
     p.Part(off, "ShieldBoss", p.m().prism, pal::kGold, {-0.14f, -0.22f, 0.08f},
            {0.16f, 0.04f, 0.16f}, {0, 0, 90});
-    Sword(p, f.hand);
+    HeroBoots(p, f.rig);
+    HeroArmor(p, f.rig);
+    HeroSwords(p, f.hand);
     return f.root;
 }
 

@@ -7,6 +7,11 @@
 // child (see ModelPose), a ModelPose and a BlobShadow on the root; a weapon hangs under
 // "Rig/WeaponArm". Moving parts are named: "Lid" (chest), "Blade" (saw), "Head" (hammer),
 // "Water" (fountain), "Spikes" (spike trap). Names: see Names().
+//
+// The "Hero" carries two looks of each equipment piece, plain and equipped: "Rig/BootsPlain"
+// and "Rig/BootsEquipped", "Rig/ArmorPlain" and "Rig/ArmorEquipped", and under
+// "Rig/WeaponArm/Hand" "SwordPlain" and "SwordEquipped". It is built with the plain parts
+// active and the equipped ones inactive; which show later is the game's business.
 
 #include "platform/engine/Math.h"
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vm {
 namespace {
 
@@ -188,6 +190,25 @@ TEST_F(JoystickTest, ResetZeroesTheAxesAtOnceUntilTheFingerMoves) {
     input.FeedPointerMove(1, {200, 400});
     Frame();
     EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-4f);
+}
+
+TEST_F(JoystickTest, APressSomeoneElseTookNeverGrabsTheStick) {
+    std::vector<Vec2> asked;
+    stick->pointerTaken = [&](Vec2 p) {
+        asked.push_back(p);
+        return p.x < 100.0f;  // a button along the left edge
+    };
+    input.FeedPointerDown(1, {50, 450});
+    Frame();
+    input.FeedPointerMove(1, {250, 450});  // dragged off the button onto open ground
+    Frame();
+    EXPECT_FALSE(stick->IsHeld());
+    EXPECT_EQ(stick->Direction(), Vec2(0.0f));
+    input.FeedPointerUp(1, {250, 450});
+    input.FeedPointerDown(1, {200, 450});
+    Frame();
+    EXPECT_TRUE(stick->IsHeld());
+    EXPECT_EQ(asked, (std::vector<Vec2>{{50, 450}, {200, 450}})) << "asked once per press";
 }
 
 TEST_F(JoystickTest, DisablingTheStickLetsGoOfTheFinger) {

@@ -48,6 +48,21 @@ TEST(ModelLibraryTest, TheLibraryCoversTheGamesModels) {
             << name;
 }
 
+TEST(ModelLibraryTest, TheHeroIsBuiltPlainWithItsEquippedPartsHidden) {
+    Engine engine;
+    GameObject* hero = ModelLibrary::Build(engine.scene(), "Hero");
+    for (const char* slot : {"Rig/Boots", "Rig/Armor", "Rig/WeaponArm/Hand/Sword"}) {
+        SCOPED_TRACE(slot);
+        GameObject* plain = hero->Find(std::string(slot) + "Plain");
+        GameObject* equipped = hero->Find(std::string(slot) + "Equipped");
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(equipped, nullptr);
+        EXPECT_TRUE(plain->activeInHierarchy());
+        EXPECT_FALSE(equipped->activeSelf());
+        EXPECT_FALSE(equipped->GetComponentsInChildren<MeshRenderer>(true).empty());
+    }
+}
+
 TEST(ModelLibraryTest, AnUnknownModelIsAnErrorAndBuildsNothing) {
     Engine engine;
     Log::TakeCapturedProblems();
