@@ -5,8 +5,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/HeroPreview.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +30,21 @@ Text& Label(Scene& scene, GameObject* parent, const std::string& text, Vec2 c, V
     return t;
 }
 
+// The equipment screen's hero preview, shown here until that screen exists: a panel with the
+// preview camera's picture over it (transparent around the hero).
+void BuildPreviewPanel(Scene& scene, GameObject* canvas) {
+    HeroPreview* preview = HeroPreview::Instance();
+    if (!preview) return;
+    GameObject* frame = MakeRect(scene, canvas, "PreviewPanel", {540, 890}, {560, 800});
+    auto& back = frame->AddComponent<Image>();
+    back.sprite = "Panel";
+    back.type = ImageType::Sliced;
+    auto& picture =
+        MakeRect(scene, frame, "Preview", {280, 400}, {480, 720})->AddComponent<RawImage>();
+    picture.texture = preview->texture();
+    preview->ActivePreview();
+}
+
 }  // namespace
 
 void BuildShowcaseWindow(Scene& scene) {
@@ -43,6 +60,7 @@ void BuildShowcaseWindow(Scene& scene) {
     panel.type = ImageType::Sliced;
 
     Label(scene, panelObject, "<b>Vaultmire</b>", {500, 340}, {900, 80}, 60).color = Rgb(0x4a2e1f);
+    BuildPreviewPanel(scene, canvas);
     Label(scene, panelObject,
           "Clear the room: <color=#c98e17>+25</color> <sprite=\"Gold\" index=0>  "
           "<color=red>1</color> <sprite=\"GoldKey\" index=0>  3 <sprite=\"Gem\" index=0>",

@@ -8,23 +8,20 @@
 namespace vm {
 
 RenderCamera MainCameraSource::Camera(float aspect) const {
-    ::vm::Camera* main = ::vm::Camera::Main();
-    if (!main) return fallback.Camera(aspect);
-    RenderCamera camera;
-    camera.view = main->ViewMatrix();
-    camera.projection = main->ProjectionMatrix();
-    camera.position = main->gameObject().position();
-    return camera;
+    const ::vm::Camera* main = ::vm::Camera::Main();
+    return main ? RenderCameraOf(*main, aspect) : fallback.Camera(aspect);
 }
 
-void WorldEffectsFeed::Collect(EffectsFrame& frame, const RenderCamera&) {
+void WorldEffectsFeed::Collect(EffectsFrame& frame, const RenderCamera& camera) {
     for (const ParticleEffect* effect : ParticleEffect::All()) {
-        if (!effect->IsActiveAndEnabled()) continue;
+        if (!effect->IsActiveAndEnabled() ||
+            !InLayerMask(camera.cullingMask, effect->gameObject().layer()))
+            continue;
         for (const Particle& p : effect->particles())
             frame.particles.Add(p.position, Vec2(p.size), p.colour);
     }
     for (const LineRenderer* line : scene_.FindObjectsOfType<LineRenderer>())
-        if (line->IsVisible())
+        if (line->IsVisible() && InLayerMask(camera.cullingMask, line->gameObject().layer()))
             frame.lines.Add(line->GetPosition(0), line->GetPosition(1), line->colour, line->width);
 }
 

@@ -5,6 +5,7 @@
 #include "player/CameraRigBuilder.h"
 #include "player/HeroBuilder.h"
 #include "player/HeroComponents.h"
+#include "player/HeroPreviewBuilder.h"
 #include "progression/BonusManager.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
@@ -30,6 +31,7 @@ void BuildMainScene(Scene& scene) {
     WindowManager& windows = BuildWindowLayout(scene);
     // The hero, then the run's screen parts, then the cameras that take the skill panel.
     GameObject* hero = BuildHero(scene);
+    BuildHeroPreview(scene);
     const RunHud hud = BuildRunHud(scene, windows);
     BuildCameraRig(scene, *hero, hud.skillPanel);
     scene.CreateObject("RunStart")->AddComponent<RunStartStandIns>().navigationButton =

@@ -13,6 +13,7 @@ std::string_view ModelView::PoseState(std::string_view state) {
     if (state == "Move" || state == "Patrol") return "Move";
     if (state == "Attack" || state == "SuperAttack_1" || state == "SuperAttack_2") return "Attack";
     if (state == "Death") return "Death";
+    if (state == "Upgrade") return "Upgrade";
     return "Idle";
 }
 
@@ -33,7 +34,8 @@ void ModelView::LateUpdate() {
     if (!pose || !anim) return;
     const std::string_view state = PoseState(anim->currentStateName());
     float t = anim->normalizedTime();
-    if (state != "Death") t -= std::floor(t);  // looping clips: the place in this pass
+    // Looping clips: the place in this pass; the one-shot clips hold their last pose.
+    if (state != "Death" && state != "Upgrade") t -= std::floor(t);
     pose->Set(state, t);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameDataCenter.h"
 #include "platform/anim/Animator.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "progression/InventoryData.h"
 
@@ -31,6 +32,12 @@ void HeroPreview::UpdateHero() {
     GameDataCenter* center = GameDataCenter::Instance();
     if (center && center->inventoryData)
         ShowEquipmentParts(*center->inventoryData, inventoryPlayerEquip, inventoryPlayerUnequip);
+}
+
+std::shared_ptr<RenderTexture> HeroPreview::texture() const {
+    const GameObject* cam = cameraPreview.Get();
+    const Camera* camera = cam ? cam->GetComponent<Camera>() : nullptr;
+    return camera ? camera->targetTexture : nullptr;
 }
 
 }  // namespace vm

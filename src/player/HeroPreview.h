@@ -1,12 +1,16 @@
 #pragma once
 // HeroPreview: a second copy of the hero with its own camera, shown on the equipment screen.
 // It mirrors the equipment like the playing hero and plays "Upgrade" when an item is upgraded.
-// The first one created is Instance(). It hides itself when created.
+// The first one created is Instance(). It hides itself when created. The camera draws into a
+// texture (texture()) that the screen shows with a RawImage; BuildHeroPreview makes the lot.
 
 #include "core/SingleInstance.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RenderTexture.h"
 #include "player/HeroModelManager.h"
+
+#include <memory>
 
 namespace vm {
 
@@ -27,6 +31,9 @@ class HeroPreview : public Component, public KeepFirstInstance<HeroPreview> {
     // Trigger "Upgrade" on the preview hero (an item upgrade succeeded).
     void UpgradeHero();
     void UpdateHero();
+
+    // What the preview camera draws into (the Camera on cameraPreview); null without one.
+    std::shared_ptr<RenderTexture> texture() const;
 };
 
 }  // namespace vm

@@ -23,10 +23,24 @@ void Camera::OnDestroy() {
 
 Camera* Camera::Main() {
     for (Camera* c : Registry())
-        if (c->isMainCamera && !c->IsDestroyed() && c->IsActiveAndEnabled() &&
+        if (c->isMainCamera && !c->targetTexture && !c->IsDestroyed() && c->IsActiveAndEnabled() &&
             !c->gameObject().IsDestroying())
             return c;
     return nullptr;
+}
+
+const std::vector<Camera*>& Camera::All() {
+    return Registry();
+}
+
+Vec2 Camera::pixelSize() const {
+    if (targetTexture) return {float(targetTexture->width), float(targetTexture->height)};
+    return viewportSize;
+}
+
+float Camera::aspect() const {
+    const Vec2 size = pixelSize();
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -49,23 +63,25 @@ Mat4 Camera::ViewMatrix() const {
     return m;
 }
 
-Mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+Mat4 Camera::ProjectionMatrix(float aspectRatio) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspectRatio, nearClip, farClip);
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    const Vec2 size = pixelSize();
     const Vec3 c = Vec3(ViewMatrix() * Vec4(world, 1.0f));
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const float depth = std::abs(c.z) < 1e-6f ? 1e-6f : c.z;
     const float ndcX = c.x / (depth * tanHalf * aspect());
     const float ndcY = c.y / (depth * tanHalf);
-    return {(ndcX + 1.0f) * 0.5f * viewportSize.x, (1.0f - ndcY) * 0.5f * viewportSize.y, c.z};
+    return {(ndcX + 1.0f) * 0.5f * size.x, (1.0f - ndcY) * 0.5f * size.y, c.z};
 }
 
 Vec3 Camera::ViewDirection(Vec2 screen) const {
+    const Vec2 size = pixelSize();
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float ndcX = viewportSize.x > 0.0f ? 2.0f * screen.x / viewportSize.x - 1.0f : 0.0f;
-    const float ndcY = viewportSize.y > 0.0f ? 1.0f - 2.0f * screen.y / viewportSize.y : 0.0f;
+    const float ndcX = size.x > 0.0f ? 2.0f * screen.x / size.x - 1.0f : 0.0f;
+    const float ndcY = size.y > 0.0f ? 1.0f - 2.0f * screen.y / size.y : 0.0f;
     return {ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
 }
 

@@ -198,6 +198,11 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (GameObject* child : children_) child->SetLayerRecursively(layer);
+}
+
 // ---- components
 
 void GameObject::Attach(std::shared_ptr<Component> component) {

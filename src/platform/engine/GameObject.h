@@ -96,6 +96,8 @@ public:
     // Physics layer, 0..15.
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Sets the layer of this object and of every descendant.
+    void SetLayerRecursively(int layer);
 
     // ---- components
     // Creates and attaches a component. Its Awake (and OnEnable) run before this returns,

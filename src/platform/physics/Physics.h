@@ -5,6 +5,7 @@
 // Layer masks are bit sets of physics layers (bit n = layer n, 0..15): mask 64 is layer 6.
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"  // kAllLayers
 #include "platform/engine/Math.h"
 #include "platform/physics/Bounds.h"
 
@@ -14,8 +15,6 @@
 namespace vm {
 
 class Collider;
-
-inline constexpr uint32_t kAllLayers = 0xFFFFu;
 
 // Whether queries see trigger colliders.
 enum class QueryTriggers { Ignore, Collide };

@@ -44,8 +44,9 @@ struct EffectsFrame {
     }
 };
 
-// Implemented by whatever owns live effects; called once per rendered frame, after the scene's
-// late-frame hooks, with the frame's camera (for sorting or camera-relative placement).
+// Implemented by whatever owns live effects; called once per rendered view (the screen and each
+// texture view), after the scene's late-frame hooks, with the view's camera (for sorting or
+// camera-relative placement; effects of objects outside its cullingMask are left out).
 // Append to `frame`, never clear it (several feeds share one frame).
 class IEffectsFeed {
   public:

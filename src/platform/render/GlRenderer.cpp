@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/gl/GlProgram.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -107,6 +108,10 @@ GlRenderer::GlRenderer() {
     litEye_ = lit("uEye");
     litUnlit_ = lit("uUnlit");
     effectViewProj_ = glGetUniformLocation(effectProgram_, "uViewProj");
+    GLint maxTexture = 0, maxRenderbuffer = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    maxTargetSize_ = std::min(maxTexture, maxRenderbuffer);
 
     glGenVertexArrays(1, &effectVao_);
     glGenBuffers(1, &effectVbo_);
@@ -122,6 +127,10 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
+    for (TextureTarget& target : targets_) {
+        if (auto texture = target.texture.lock()) texture->nativeHandle = 0;
+        Free(target);
+    }
     for (GpuMesh& m : meshes_) {
         glDeleteVertexArrays(kPassCount, m.vao);
         glDeleteBuffers(kPassCount, m.instances);
@@ -172,7 +181,8 @@ GlRenderer::GpuMesh& GlRenderer::Mesh(MeshId id) {
     return gpu;
 }
 
-void GlRenderer::DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass) {
+void GlRenderer::DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass,
+                           DrawStats& stats) {
     if (batch.count == 0) return;
     GpuMesh& mesh = Mesh(batch.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances[pass]);
@@ -184,12 +194,12 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, const InstanceData* instances
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances + batch.first);
     glBindVertexArray(mesh.vao[pass]);
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, GLsizei(batch.count));
-    ++stats_.drawCalls;
-    stats_.instances += int(batch.count);
-    stats_.triangles += int(batch.count) * mesh.vertexCount / 3;
+    ++stats.drawCalls;
+    stats.instances += int(batch.count);
+    stats.triangles += int(batch.count) * mesh.vertexCount / 3;
 }
 
-void GlRenderer::DrawEffects(const RenderFrame& frame) {
+void GlRenderer::DrawEffects(const RenderFrame& frame, DrawStats& stats) {
     effectVertices_.clear();
     const Mat4& view = frame.camera.view;
     const Vec3 right{view[0][0], view[1][0], view[2][0]};
@@ -230,24 +240,88 @@ void GlRenderer::DrawEffects(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);  // ribbons may be seen from either side
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(effectVertices_.size()));
     glEnable(GL_CULL_FACE);
-    ++stats_.drawCalls;
-    stats_.triangles += int(effectVertices_.size() / 3);
+    ++stats.drawCalls;
+    stats.triangles += int(effectVertices_.size() / 3);
 }
 
-void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const> overlays) {
-    stats_ = {};
-    const Viewport& vp = frame.viewport;
-    glViewport(vp.x, vp.y, vp.width, vp.height);
-    glClearColor(frame.clearColour.x, frame.clearColour.y, frame.clearColour.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!ok_) return;
+GlRenderer::TextureTarget* GlRenderer::Target(const std::shared_ptr<RenderTexture>& texture) {
+    auto same = [&](const TextureTarget& t) {
+        return !t.texture.owner_before(texture) && !texture.owner_before(t.texture);
+    };
+    auto it = std::find_if(targets_.begin(), targets_.end(), same);
+    if (it == targets_.end()) {
+        targets_.push_back({});
+        it = targets_.end() - 1;
+        it->texture = texture;
+    }
+    TextureTarget& target = *it;
+    if (target.width == texture->width && target.height == texture->height) {
+        // A size the driver refused stays refused (and logged once) until it changes.
+        texture->nativeHandle = target.colour;
+        return target.colour ? &target : nullptr;
+    }
+    target.width = texture->width;
+    target.height = texture->height;
+    if (target.width > maxTargetSize_ || target.height > maxTargetSize_) {
+        Log::Error("GlRenderer: a {}x{} render texture is larger than the driver's {} pixels",
+                   target.width, target.height, maxTargetSize_);
+        Free(target);
+        texture->nativeHandle = 0;
+        return nullptr;
+    }
+    if (!target.colour) {
+        glGenTextures(1, &target.colour);
+        glGenRenderbuffers(1, &target.depth);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, target.colour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // Storage is respecified in place, so the texture keeps its name for the UI.
+    glBindTexture(GL_TEXTURE_2D, target.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("GlRenderer: cannot draw into a {}x{} render texture (status {:#x})",
+                   target.width, target.height, status);
+        Free(target);
+    }
+    texture->nativeHandle = target.colour;
+    return target.colour ? &target : nullptr;
+}
 
+// Deletes the GL objects; the entry stays (with its size) until its texture is gone.
+void GlRenderer::Free(TextureTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.depth);
+    glDeleteTextures(1, &target.colour);
+    target.framebuffer = target.depth = target.colour = 0;
+}
+
+void GlRenderer::PurgeTextureTargets() {
+    std::erase_if(targets_, [](TextureTarget& target) {
+        if (!target.texture.expired()) return false;
+        Free(target);
+        return true;
+    });
+}
+
+DrawStats GlRenderer::DrawScene(const RenderFrame& frame) {
+    DrawStats stats;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // A mirrored view turns counter-clockwise faces clockwise on screen.
     // A mirrored view, or a projection that looks along +z, turns the winding over; both
     // together cancel out.
     const float handedness = glm::determinant(glm::mat3(frame.camera.view)) *
@@ -265,11 +339,13 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     SetVec3(litFogColour_, Vec3(frame.clearColour));
     SetVec3(litEye_, frame.camera.position);
     glUniform1i(litUnlit_, 0);
-    for (const MeshBatch& batch : frame.opaque) DrawBatch(batch, frame.instances.data(), kOpaque);
+    for (const MeshBatch& batch : frame.opaque)
+        DrawBatch(batch, frame.instances.data(), kOpaque, stats);
 
-    // Everything blended from here on reads depth but does not write it.
+    // Everything blended from here on reads depth but does not write it. Alpha accumulates as
+    // coverage, so the colour stays premultiplied in a texture that starts transparent.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (!frame.shadows.empty()) {
         glUniform1i(litUnlit_, 1);
@@ -277,15 +353,28 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
         glPolygonOffset(-1.0f, -1.0f);
         const MeshBatch all{MeshLibrary::Shared().standard().disc, 0,
                             uint32_t(frame.shadows.size())};
-        DrawBatch(all, frame.shadows.data(), kShadow);
+        DrawBatch(all, frame.shadows.data(), kShadow, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glUniform1i(litUnlit_, 0);
     }
     for (const MeshBatch& batch : frame.transparent)
-        DrawBatch(batch, frame.instances.data(), kTransparent);
-    DrawEffects(frame);
-
+        DrawBatch(batch, frame.instances.data(), kTransparent, stats);
+    DrawEffects(frame, stats);
     glDisable(GL_DEPTH_TEST);
+    return stats;
+}
+
+void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const> overlays) {
+    PurgeTextureTargets();
+    stats_ = {};
+    const Viewport& vp = frame.viewport;
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glClearColor(frame.clearColour.x, frame.clearColour.y, frame.clearColour.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!ok_) return;
+
+    stats_ = DrawScene(frame);
     for (IOverlayPass* pass : overlays)
         if (pass) pass->Draw(frame.camera.view, frame.camera.projection, vp);
 
@@ -293,6 +382,37 @@ void GlRenderer::Render(const RenderFrame& frame, std::span<IOverlayPass* const>
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+DrawStats GlRenderer::RenderToTexture(const RenderFrame& frame,
+                                      const std::shared_ptr<RenderTexture>& texture) {
+    PurgeTextureTargets();
+    if (!ok_ || !texture || texture->width < 1 || texture->height < 1) return {};
+    GLint previousFramebuffer = 0;
+    GLint previousViewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, previousViewport);
+    const TextureTarget* target = Target(texture);
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFramebuffer));
+        return {};
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    glViewport(0, 0, target->width, target->height);
+    const Vec4& clear = frame.clearColour;
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const DrawStats stats = DrawScene(frame);
+
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFramebuffer));
+    glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
+    return stats;
 }
 
 }  // namespace vm

@@ -7,6 +7,14 @@
 // built on the CPU, one draw), then the overlay passes. Lighting is flat: one directional
 // light with a hemisphere ambient, and a little distance fog into the clear colour.
 //
+// Texture views (RenderToTexture) draw the same passes into a framebuffer object per
+// RenderTexture: an RGBA8 colour texture (its nativeHandle; linear filtering, clamped) and a
+// 24-bit depth renderbuffer, made the first time the texture is drawn into, resized in place
+// when its size changes, and freed once the RenderTexture is gone (checked every draw) or with
+// the renderer. A size the driver refuses is logged once and draws nothing until it changes.
+// Blending keeps the colour premultiplied by alpha, so a texture view shows correctly over what the
+// UI draws behind it.
+//
 // Needs a current GL 3.3 core context for its whole life (construct after the window, destroy
 // before it). Meshes are uploaded from the shared MeshLibrary the first time they are drawn.
 
@@ -30,6 +38,10 @@ class GlRenderer final : public Renderer {
     bool ok() const { return ok_; }
     std::string_view Name() const override { return "gl"; }
     void Render(const RenderFrame& frame, std::span<IOverlayPass* const> overlays) override;
+    DrawStats RenderToTexture(const RenderFrame& frame,
+                              const std::shared_ptr<RenderTexture>& target) override;
+    // RenderTextures it keeps a framebuffer (or a refused size) for (for tests).
+    std::size_t textureTargetCount() const { return targets_.size(); }
 
   private:
     // What a draw pass draws a mesh with: the mesh's vertices and the pass's own instance
@@ -48,9 +60,24 @@ class GlRenderer final : public Renderer {
         Vec4 colour;
     };
 
+    // The framebuffer of one RenderTexture, known by a weak reference so that it can be freed
+    // once the texture is gone.
+    struct TextureTarget {
+        std::weak_ptr<RenderTexture> texture;
+        uint32_t framebuffer = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+
     GpuMesh& Mesh(MeshId id);
-    void DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass);
-    void DrawEffects(const RenderFrame& frame);
+    // Draws the frame's passes into the bound framebuffer (already cleared) and counts them.
+    DrawStats DrawScene(const RenderFrame& frame);
+    void DrawBatch(const MeshBatch& batch, const InstanceData* instances, Pass pass,
+                   DrawStats& stats);
+    void DrawEffects(const RenderFrame& frame, DrawStats& stats);
+    // The framebuffer for `texture` at its current size; null if the driver refused it.
+    TextureTarget* Target(const std::shared_ptr<RenderTexture>& texture);
+    static void Free(TextureTarget& target);
+    void PurgeTextureTargets();
 
     bool ok_ = false;
     uint32_t litProgram_ = 0;
@@ -62,6 +89,8 @@ class GlRenderer final : public Renderer {
     std::size_t effectCapacity_ = 0;
     std::vector<GpuMesh> meshes_;
     std::vector<EffectVertex> effectVertices_;
+    std::vector<TextureTarget> targets_;
+    int maxTargetSize_ = 0;  // pixels, either side of a texture view
 };
 
 }  // namespace vm

@@ -50,6 +50,16 @@ PoseOffsets ModelPose::Evaluate(std::string_view state, float time) {
         o.fall = 90.0f * t * t;  // accelerates like a topple
         o.swing = 40.0f * Smooth(t);
         o.squash = 1.0f - 0.1f * Smooth(Span(time, 0.5f, 0.6f)) * (1.0f - Span(time, 0.6f, 0.8f));
+    } else if (state == "Upgrade") {
+        // A cheer: the weapon goes up overhead, the body hops once, and all settles by the end.
+        const float t = std::clamp(time, 0.0f, 1.0f);
+        const float raised = Smooth(Span(t, 0.0f, 0.2f)) * (1.0f - Smooth(Span(t, 0.75f, 1.0f)));
+        const float hop = std::sin(0.5f * kTau * Span(t, 0.2f, 0.55f));
+        const float land = std::sin(0.5f * kTau * Span(t, 0.55f, 0.7f));
+        o.swing = -105.0f * raised;  // the arm forward, the sword upright
+        o.lean = -8.0f * raised;
+        o.bob = 0.2f * hop;
+        o.squash = 1.0f + 0.06f * hop - 0.1f * land;
     }
     return o;
 }

@@ -9,7 +9,8 @@
 //
 // States: "Idle" and "Move" loop (the fractional part of the time is used); "Attack" plays
 // once: wind-up until 0.3, the strike lands at kAttackHitTime, recovery until 1; "Death"
-// falls over by 0.5 and then lies still. Unknown states show the rest pose.
+// falls over by 0.5 and then lies still; "Upgrade" plays once, a cheer with the weapon raised
+// and a hop, back at rest by 1. Unknown states show the rest pose.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"

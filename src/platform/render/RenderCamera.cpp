@@ -1,5 +1,8 @@
 #include "platform/render/RenderCamera.h"
 
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -18,6 +21,15 @@ RenderCamera FixedCamera::Camera(float aspect) const {
         glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f)) * glm::lookAt(camera.position, target, kUp);
     camera.projection = glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
     return camera;
+}
+
+RenderCamera RenderCameraOf(const Camera& camera, float aspect) {
+    RenderCamera out;
+    out.view = camera.ViewMatrix();
+    out.projection = camera.ProjectionMatrix(aspect);
+    out.position = camera.gameObject().position();
+    out.cullingMask = camera.cullingMask;
+    return out;
 }
 
 }  // namespace vm

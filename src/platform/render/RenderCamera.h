@@ -3,9 +3,12 @@
 // system (virtual cameras, blends, shakes) provides them through ICameraSource; until it
 // exists, FixedCamera gives the game's 3/4 top-down view of a target point.
 
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Math.h"
 
 namespace vm {
+
+class Camera;
 
 // Pixels of the drawable (not window points on a high-DPI screen), origin bottom-left.
 struct Viewport {
@@ -23,7 +26,11 @@ struct RenderCamera {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
     Vec3 position{0.0f};  // world position of the eye (for billboards and lighting)
+    LayerMask cullingMask = kAllLayers;  // the layers of the objects drawn
 };
+
+// A scene camera's view, projection (at `aspect`, width / height), eye and culling mask.
+RenderCamera RenderCameraOf(const Camera& camera, float aspect);
 
 class ICameraSource {
   public:

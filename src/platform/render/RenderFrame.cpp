@@ -39,10 +39,15 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
     Reset(opaque_, meshCount);
     Reset(transparent_, meshCount);
 
+    const LayerMask mask = frame.camera.cullingMask;
+    auto drawn = [&](const GameObject& object) {
+        return &object.scene() == &scene && !object.IsDestroying() &&
+               InLayerMask(mask, object.layer());
+    };
     for (const MeshRenderer* r : MeshRenderer::All()) {
         if (r->mesh >= opaque_.size() || !r->IsActiveAndEnabled()) continue;
         const GameObject& object = r->gameObject();
-        if (&object.scene() != &scene || object.IsDestroying()) continue;
+        if (!drawn(object)) continue;
         auto& bucket = r->colour.w < 1.0f ? transparent_[r->mesh] : opaque_[r->mesh];
         bucket.push_back({object.LocalToWorld(), r->colour, Vec4(r->emissive, 0.0f)});
     }
@@ -52,7 +57,7 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
     for (const BlobShadow* s : BlobShadow::All()) {
         if (!s->IsActiveAndEnabled()) continue;
         const GameObject& object = s->gameObject();
-        if (&object.scene() != &scene || object.IsDestroying()) continue;
+        if (!drawn(object)) continue;
         const Vec3 p = object.position();
         // Shrinks and fades as the owner rises off the floor (a jump, a falling pickup).
         const float lift = std::clamp(p.y / 3.0f, 0.0f, 0.8f);

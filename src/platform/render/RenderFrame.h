@@ -57,9 +57,10 @@ struct DrawStats {
     int triangles = 0;
 };
 
-// Gathers the scene's active MeshRenderers and BlobShadows into a frame (camera, viewport and
-// effects are left as they are). Objects of other scenes are ignored. Keeps its per-mesh
-// buckets between frames, so collection allocates nothing once warm.
+// Gathers the scene's active MeshRenderers and BlobShadows on the layers of the frame's camera
+// (`frame.camera.cullingMask`) into a frame (camera, viewport and effects are left as they
+// are). Objects of other scenes are ignored. Keeps its per-mesh buckets between frames, so
+// collection allocates nothing once warm.
 class SceneCollector {
   public:
     void Collect(const Scene& scene, RenderFrame& frame);

@@ -4,6 +4,11 @@
 // particles and lines, takes the camera from its ICameraSource and hands it all to the
 // Renderer, followed by the overlay passes.
 //
+// Texture views come first: every active, enabled Camera of the scene with a target texture
+// is drawn into its texture (its own view and layers, the texture's aspect, cleared to
+// transparent), so that the screen's overlays can show them in the same frame. The screen's
+// view never draws kPreviewLayer.
+//
 // The renderer, camera source, feeds and passes are borrowed: they must outlive the system
 // or be removed first. With no camera source, a FixedCamera at the origin is used.
 
@@ -39,7 +44,13 @@ class RenderSystem : public EngineSystem {
     // Builds this frame's RenderFrame without drawing it (what OnRender does before drawing).
     void Prepare(Scene& scene);
 
+    // Texture views of the last frame: how many were drawn and their draw calls together.
+    int textureViews() const { return textureViews_; }
+    const DrawStats& textureStats() const { return textureStats_; }
+
   private:
+    void RenderTextureViews(Scene& scene);
+
     Renderer* renderer_;
     const ICameraSource* camera_ = nullptr;
     Viewport viewport_{0, 0, 1280, 720};
@@ -48,6 +59,9 @@ class RenderSystem : public EngineSystem {
     std::vector<IOverlayPass*> overlays_;
     SceneCollector collector_;
     RenderFrame frame_;
+    RenderFrame textureFrame_;
+    int textureViews_ = 0;
+    DrawStats textureStats_;
 };
 
 }  // namespace vm

@@ -84,8 +84,8 @@ Color ItemColor(const UiDrawItem& item) {
 
 // Appends one layer's triangles, mapped by `toTarget` (canvas -> target space).
 template <class Map>
-void AppendLayer(const UiLayer& layer, const SpriteAtlas& atlas, Map toTarget,
-                 std::vector<UiGpuVertex>& out, const ScreenMapping* clipMapping) {
+void AppendLayer(const UiLayer& layer, const SpriteAtlas& atlas, Map toTarget, UiDrawList& out,
+                 const ScreenMapping* clipMapping) {
     UiMesh mesh;
     for (const UiDrawItem& item : layer.items) {
         const Color c = ItemColor(item);
@@ -99,15 +99,23 @@ void AppendLayer(const UiLayer& layer, const SpriteAtlas& atlas, Map toTarget,
             clip = {lo.x, lo.y, hi.x, hi.y};
         }
         for (const UiVertex& v : mesh.vertices)
-            out.push_back({toTarget(v.position), v.uv, v.color, v.sdf, clip});
+            out.vertices.push_back({toTarget(v.position), v.uv, v.color, v.sdf, clip});
+        out.AddToRun(item.graphic->TextureHandle(), mesh.vertices.size());
     }
 }
 
 }  // namespace
 
-std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtlas& atlas,
-                                             Vec2 viewport) {
-    std::vector<UiGpuVertex> out;
+void UiDrawList::AddToRun(uint32_t texture, std::size_t count) {
+    if (count == 0) return;
+    if (!runs.empty() && runs.back().texture == texture)
+        runs.back().count += count;
+    else
+        runs.push_back({texture, vertices.size() - count, count});
+}
+
+UiDrawList BuildScreenDrawList(const Scene& scene, const SpriteAtlas& atlas, Vec2 viewport) {
+    UiDrawList out;
     for (Canvas* canvas : SortedCanvases(scene, RenderMode::ScreenSpace)) {
         const ScreenMapping m = ScreenMapping::Fit(ReferenceResolution(*canvas), viewport);
         AppendLayer(
@@ -115,6 +123,11 @@ std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtl
             out, &m);
     }
     return out;
+}
+
+std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtlas& atlas,
+                                             Vec2 viewport) {
+    return BuildScreenDrawList(scene, atlas, viewport).vertices;
 }
 
 UiRenderer::UiRenderer(Scene& scene) : UiRenderer(scene, SpriteAtlas::Shared()) {}
@@ -161,7 +174,14 @@ void UiRenderer::EnsureGl() {
     atlas_.ReleasePixels();
 }
 
-void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest) {
+// Run textures bind to unit 0, where the shader samples images.
+void UiRenderer::BindRunTexture(uint32_t texture) const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : texture_);
+}
+
+void UiRenderer::Submit(const UiDrawList& list, const Mat4& mvp, bool depthTest) {
+    const std::vector<UiGpuVertex>& vertices = list.vertices;
     vertexCount_ = vertices.size();
     drawCalls_ = 0;
     if (vertices.empty()) return;
@@ -189,16 +209,19 @@ void UiRenderer::Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mv
         glDisable(GL_DEPTH_TEST);
     }
     glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    for (const UiDrawRun& run : list.runs) {
+        BindRunTexture(run.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+        ++drawCalls_;
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    drawCalls_ = 1;
 }
 
 void UiRenderer::Draw(int viewportWidth, int viewportHeight) {
     const Vec2 viewport{float(viewportWidth), float(viewportHeight)};
     glViewport(0, 0, viewportWidth, viewportHeight);
-    Submit(BuildScreenVertices(scene_, atlas_, viewport),
+    Submit(BuildScreenDrawList(scene_, atlas_, viewport),
            glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f), false);
     glDisable(GL_DEPTH_TEST);
 }
@@ -210,14 +233,14 @@ void UiRenderer::DrawWorld(const Mat4& view, const Mat4& projection, Vec2 /*view
         return glm::length(a->gameObject().position() - eye) >
                glm::length(b->gameObject().position() - eye);
     });
-    std::vector<UiGpuVertex> vertices;
+    UiDrawList list;
     for (Canvas* canvas : canvases) {
         const Mat4& toWorld = canvas->gameObject().LocalToWorld();
         AppendLayer(
             CollectLayer(*canvas), atlas_,
-            [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0.0f, 1.0f)); }, vertices, nullptr);
+            [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0.0f, 1.0f)); }, list, nullptr);
     }
-    Submit(vertices, projection * view, true);
+    Submit(list, projection * view, true);
 }
 
 }  // namespace vm

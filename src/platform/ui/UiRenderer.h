@@ -1,7 +1,9 @@
 #pragma once
 // UiRenderer: draws the canvases with OpenGL 3.3 core into the current context. Everything
-// goes through the atlas's two pages (art and glyphs, bound together) and one streamed vertex
-// buffer: one draw call per pass.
+// goes through one streamed vertex buffer, split into runs by texture in drawing order: the
+// atlas (its art page, with the glyph page bound beside it for text), or a RawImage's texture.
+// Without RawImages that is one draw call per pass; each RawImage between atlas graphics adds
+// a run for itself and one for the atlas after it.
 //
 //   Draw(w, h)                 every screen-space canvas, over whatever is in the viewport
 //                              (call after the 3D pass); leaves depth testing off
@@ -14,6 +16,7 @@
 
 #include "platform/ui/UiGeometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +33,25 @@ struct UiGpuVertex {
     Vec4 clip;  // pixels from the bottom-left: xMin, yMin, xMax, yMax
 };
 
-// The screen pass's vertices for a viewport of `viewport` pixels.
+// A stretch of a vertex list drawn with one texture: 0 the atlas, else the renderer's name of a
+// texture (Graphic::TextureHandle).
+struct UiDrawRun {
+    uint32_t texture = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+struct UiDrawList {
+    std::vector<UiGpuVertex> vertices;
+    std::vector<UiDrawRun> runs;  // in drawing order, covering every vertex once
+
+    // Appends `count` vertices already pushed, drawn with `texture`, to the runs.
+    void AddToRun(uint32_t texture, std::size_t count);
+};
+
+// The screen pass's vertices and runs for a viewport of `viewport` pixels.
+UiDrawList BuildScreenDrawList(const Scene& scene, const SpriteAtlas& atlas, Vec2 viewport);
+// The screen pass's vertices alone.
 std::vector<UiGpuVertex> BuildScreenVertices(const Scene& scene, const SpriteAtlas& atlas,
                                              Vec2 viewport);
 
@@ -50,7 +71,8 @@ class UiRenderer {
 
   private:
     void EnsureGl();
-    void Submit(const std::vector<UiGpuVertex>& vertices, const Mat4& mvp, bool depthTest);
+    void Submit(const UiDrawList& list, const Mat4& mvp, bool depthTest);
+    void BindRunTexture(uint32_t texture) const;
 
     Scene& scene_;
     const SpriteAtlas& atlas_;

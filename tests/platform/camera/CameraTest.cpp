@@ -185,5 +185,19 @@ TEST_F(CameraTest, MainIsTheFirstLiveMainCamera) {
     EXPECT_EQ(Camera::Main(), camera);
 }
 
+TEST_F(CameraTest, ACameraDrawingIntoATextureIsNeverMainAndMeasuresByItsTexture) {
+    EXPECT_EQ(camera->cullingMask, kAllLayers);
+    camera->targetTexture = std::make_shared<RenderTexture>();
+    camera->targetTexture->width = 200;
+    camera->targetTexture->height = 400;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(mainObject->position() + kForward * 5.0f).x, 100.0f,
+                1e-3f);
+    camera->targetTexture.reset();
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_FLOAT_EQ(camera->aspect(), 800.0f / 600.0f);
+}
+
 }  // namespace
 }  // namespace vm

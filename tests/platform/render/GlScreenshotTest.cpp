@@ -1,7 +1,10 @@
 // Renders through a real GL context: the offscreen SDL driver needs no X server; a display
 // (for example under xvfb-run) is the fallback. Skips only when neither gives a context.
+#include "platform/camera/Camera.h"
+#include "platform/gl/GlHeaders.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/ModelLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TestScene.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #define STB_IMAGE_STATIC
@@ -127,6 +131,111 @@ TEST_F(GlScreenshotTest, OverlayPassesDrawLastWithTheFramesCameraAndViewport) {
     render->RemoveOverlayPass(probe);
     Frame();
     EXPECT_EQ(probe.calls, 1);
+}
+
+// The RGBA texels of a GL texture, row 0 at the bottom.
+std::vector<uint8_t> ReadTexture(uint32_t texture, int width, int height) {
+    std::vector<uint8_t> texels(std::size_t(width) * std::size_t(height) * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texels;
+}
+
+TEST_F(GlScreenshotTest, ATextureViewDrawsTheHeroIntoItsTextureAndNothingOfItOntoTheScreen) {
+    const Vec3 spot{40, 0, 40};
+    GameObject* hero = ModelLibrary::Build(engine->scene(), "Hero", spot);
+    ASSERT_NE(hero, nullptr);
+    hero->SetEulerAngles({0, 180, 0});
+    hero->SetLayerRecursively(kPreviewLayer);
+    GameObject* eye = engine->scene().CreateObject("PreviewCamera");
+    // Level with a point above the head: the hero fills the lower part of the picture only.
+    eye->SetPosition(spot + Vec3(0, 1.3f, -4.5f));
+    eye->LookAt(spot + Vec3(0, 1.3f, 0));
+    auto& camera = eye->AddComponent<Camera>();
+    camera.isMainCamera = false;
+    camera.fieldOfView = 30;
+    camera.cullingMask = LayerBit(kPreviewLayer);
+    auto texture = std::make_shared<RenderTexture>();
+    texture->width = 64;
+    texture->height = 96;
+    camera.targetTexture = texture;
+    FixedCamera screen;  // looks straight at the hero too
+    screen.target = spot;
+    render->SetCameraSource(&screen);
+
+    const PixelImage image = Frame();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(CountDistinctColours(image), 1) << "the screen shows only its clear colour";
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_GT(render->textureStats().drawCalls, 0);
+    GLint framebuffer = -1, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(framebuffer, 0) << "the screen's framebuffer is bound again";
+    EXPECT_EQ(viewport[2], window->DrawableViewport().width);
+
+    ASSERT_NE(texture->nativeHandle, 0u);
+    const std::vector<uint8_t> texels = ReadTexture(texture->nativeHandle, 64, 96);
+    auto alphaAt = [&](int x, int y) {
+        return texels[(std::size_t(y) * 64 + std::size_t(x)) * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(0, 0), 0) << "transparent around the hero";
+    EXPECT_EQ(alphaAt(63, 95), 0);
+    // Upright (row 0 is the bottom): the body fills the lower third, nothing the upper third;
+    // and lit, not black.
+    int upper = 0, lower = 0, brightest = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (alphaAt(x, y) != 255) continue;
+            if (y >= 64) ++upper;
+            if (y < 32) ++lower;
+            const std::size_t i = (std::size_t(y) * 64 + std::size_t(x)) * 4;
+            brightest =
+                std::max({brightest, int(texels[i]), int(texels[i + 1]), int(texels[i + 2])});
+        }
+    EXPECT_EQ(upper, 0);
+    EXPECT_GT(lower, 200);
+    EXPECT_GT(brightest, 120);
+}
+
+TEST_F(GlScreenshotTest, ATextureKeepsItsNameWhenResizedAndIsFreedOnceNothingHoldsIt) {
+    auto& camera = engine->scene().CreateObject("PreviewCamera")->AddComponent<Camera>();
+    camera.isMainCamera = false;
+    camera.targetTexture = std::make_shared<RenderTexture>();
+    camera.targetTexture->width = 32;
+    camera.targetTexture->height = 32;
+    Frame();
+    const uint32_t name = camera.targetTexture->nativeHandle;
+    ASSERT_NE(name, 0u);
+    EXPECT_EQ(renderer->textureTargetCount(), 1u);
+
+    camera.targetTexture->width = 48;
+    Frame();
+    EXPECT_EQ(camera.targetTexture->nativeHandle, name);
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(width, 48);
+
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    camera.targetTexture->width = largest * 2;  // refused by the driver
+    Frame();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "refused before it reaches the driver";
+    EXPECT_EQ(camera.targetTexture->nativeHandle, 0u) << "nothing to show";
+    EXPECT_EQ(render->textureStats().drawCalls, 0);
+    camera.targetTexture->width = 32;
+    Frame();
+    EXPECT_NE(camera.targetTexture->nativeHandle, 0u) << "a good size draws again";
+
+    camera.targetTexture.reset();
+    Frame();
+    EXPECT_EQ(renderer->textureTargetCount(), 0u);
+    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(ScreenshotFiles, AnEmptyImageOrAnUnwritablePathIsAnErrorNotACrash) {

@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"Death", 0.0f, 0, 0, 0, 0}, PoseCase{"Death", 0.25f, 0, 40, 10, 40},
         PoseCase{"Death", 0.5f, 39, 41, 90, 90},
         PoseCase{"Death", 3.0f, 39, 41, 90, 90},  // lies still
-        PoseCase{"Dance", 0.5f, 0, 0, 0, 0}));    // unknown: rest pose
+        PoseCase{"Upgrade", 0.0f, 0, 0, 0, 0},
+        PoseCase{"Upgrade", 0.4f, -106, -100, 0, 0},     // the sword held up
+        PoseCase{"Upgrade", 1.0f, -0.01f, 0.01f, 0, 0},  // back at rest
+        PoseCase{"Dance", 0.5f, 0, 0, 0, 0}));           // unknown: rest pose
 
 TEST(ModelPoseTest, LoopingStatesRepeatEveryWholeTime) {
     for (const char* state : {"Idle", "Move"}) {

@@ -1,3 +1,4 @@
+#include "platform/camera/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/RenderSystem.h"
@@ -22,13 +23,110 @@ class RenderFrameTest : public ::testing::Test {
         o->AddComponent<MeshRenderer>(meshes.box, colour);
         return o;
     }
-    RenderFrame Collect() {
+    RenderFrame Collect(LayerMask mask = kAllLayers) {
         RenderFrame frame;
+        frame.camera.cullingMask = mask;
         SceneCollector collector;
         collector.Collect(engine.scene(), frame);
         return frame;
     }
+    // A camera drawing `mask` into a texture of `width` x `height`.
+    Camera& TextureCamera(LayerMask mask, int width = 64, int height = 96) {
+        GameObject* o = engine.scene().CreateObject("TextureCamera");
+        o->SetPosition({0, 1, -5});
+        auto& camera = o->AddComponent<Camera>();
+        camera.isMainCamera = false;
+        camera.cullingMask = mask;
+        camera.targetTexture = std::make_shared<RenderTexture>();
+        camera.targetTexture->width = width;
+        camera.targetTexture->height = height;
+        return camera;
+    }
 };
+
+TEST_F(RenderFrameTest, OnlyObjectsOnTheCamerasLayersAreGathered) {
+    Cube({0, 0, 0});
+    GameObject* shown = Cube({1, 0, 0});
+    shown->SetLayer(5);
+    shown->AddComponent<BlobShadow>();
+    const RenderFrame onlyFive = Collect(LayerBit(5));
+    ASSERT_EQ(onlyFive.instances.size(), 1u);
+    EXPECT_EQ(onlyFive.instances[0].model[3], Vec4(1, 0, 0, 1));
+    EXPECT_EQ(onlyFive.shadows.size(), 1u);
+    const RenderFrame allButFive = Collect(kAllLayers & ~LayerBit(5));
+    ASSERT_EQ(allButFive.instances.size(), 1u);
+    EXPECT_EQ(allButFive.instances[0].model[3], Vec4(0, 0, 0, 1));
+    EXPECT_TRUE(allButFive.shadows.empty()) << "the shadow goes with its object's layer";
+    EXPECT_TRUE(Collect(0).instances.empty());
+}
+
+TEST_F(RenderFrameTest, TheScreenNeverDrawsThePreviewLayerWhateverItsCameraAsksFor) {
+    Cube({0, 0, 0});
+    Cube({1, 0, 0})->SetLayerRecursively(kPreviewLayer);
+    FixedCamera everything;  // asks for all layers
+    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
+    render.SetCameraSource(&everything);
+    engine.RunFrames(1);
+    ASSERT_EQ(render.lastFrame().instances.size(), 1u);
+    EXPECT_EQ(render.lastFrame().instances[0].model[3], Vec4(0, 0, 0, 1));
+}
+
+TEST_F(RenderFrameTest, ATextureCameraDrawsItsLayersIntoItsTextureEachFrameWhileActive) {
+    Cube({0, 0, 0});
+    Cube({1, 0, 0})->SetLayer(kPreviewLayer);
+    Cube({2, 0, 0})->SetLayer(kPreviewLayer);
+    Camera& camera = TextureCamera(LayerBit(kPreviewLayer));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
+    engine.RunFrames(2);
+    EXPECT_EQ(renderer.textureRenders(), 2);
+    EXPECT_EQ(render.textureViews(), 1);
+    EXPECT_EQ(render.textureStats().instances, 2) << "the two preview cubes, not the other";
+    EXPECT_EQ(renderer.stats().instances, 1) << "the screen's figures are its own view's";
+
+    camera.gameObject().SetActive(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(renderer.textureRenders(), 2);
+    EXPECT_EQ(render.textureViews(), 0);
+    EXPECT_EQ(render.textureStats().drawCalls, 0);
+    camera.gameObject().SetActive(true);
+    camera.SetEnabled(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(renderer.textureRenders(), 2) << "a disabled camera draws nothing either";
+    camera.SetEnabled(true);
+    camera.targetTexture->width = 0;
+    engine.RunFrames(1);
+    EXPECT_EQ(renderer.textureRenders(), 2) << "nor one with an empty texture";
+    camera.targetTexture->width = 64;
+    engine.RunFrames(1);
+    EXPECT_EQ(renderer.textureRenders(), 3);
+    engine.scene().Destroy(&camera.gameObject());
+    engine.RunFrames(2);
+    EXPECT_EQ(renderer.textureRenders(), 3);
+}
+
+TEST_F(RenderFrameTest, ATextureViewIsSeenThroughItsOwnCameraAtTheTexturesAspect) {
+    struct Probe : Renderer {
+        std::string_view Name() const override { return "probe"; }
+        void Render(const RenderFrame&, std::span<IOverlayPass* const>) override {}
+        DrawStats RenderToTexture(const RenderFrame& frame,
+                                  const std::shared_ptr<RenderTexture>&) override {
+            seen = frame;
+            return {};
+        }
+        RenderFrame seen;
+    } probe;
+    Camera& camera = TextureCamera(LayerBit(kPreviewLayer), 50, 100);
+    camera.viewportSize = {1920, 1080};  // the texture's size counts, not the viewport's
+    RenderSystem& render = engine.AddSystem<RenderSystem>(probe);
+    render.SetViewport({0, 0, 1280, 720});
+    engine.RunFrames(1);
+    EXPECT_EQ(probe.seen.camera.view, camera.ViewMatrix());
+    EXPECT_EQ(probe.seen.camera.projection, camera.ProjectionMatrix(0.5f));
+    EXPECT_EQ(probe.seen.camera.cullingMask, LayerBit(kPreviewLayer));
+    EXPECT_EQ(probe.seen.viewport.width, 50);
+    EXPECT_EQ(probe.seen.viewport.height, 100);
+    EXPECT_EQ(probe.seen.clearColour, Vec4(0.0f)) << "transparent around what it shows";
+}
 
 TEST_F(RenderFrameTest, InstancesOfOneMeshShareOneBatchWhateverTheirColours) {
     Cube({0, 0, 0}, {1, 0, 0, 1});
