@@ -34,21 +34,26 @@ Ref<ParticleEffect> Effect(Scene& scene, GameObject* parent, const char* name, V
 
 }  // namespace
 
+HeroModel BuildHeroModel(Scene& scene, GameObject* parent) {
+    GameObject* model = scene.CreateObject("Model", parent);
+    auto& animator = model->AddComponent<Animator>();
+    if (auto controller = AnimatorControllerLibrary::Global().Find("hero"))
+        animator.SetController(controller);
+    else
+        Log::Warning("BuildHeroModel: no animator controller \"hero\" is loaded");
+    auto& view = model->AddComponent<ModelView>();
+    view.model = "Hero";
+    view.Awake();  // builds the look now that the name is set
+    return {model, animator, view};
+}
+
 GameObject* BuildHero(Scene& scene) {
     GameObject* hero = scene.CreateObject("Hero");
     hero->SetLayer(Player::kLayer);
     hero->SetPosition(Player::kMenuPosition);
     hero->AddComponent<CharacterController>();
 
-    GameObject* model = scene.CreateObject("Model", hero);
-    auto& animator = model->AddComponent<Animator>();
-    if (auto controller = AnimatorControllerLibrary::Global().Find("hero"))
-        animator.SetController(controller);
-    else
-        Log::Warning("BuildHero: no animator controller \"hero\" is loaded");
-    auto& view = model->AddComponent<ModelView>();
-    view.model = "Hero";
-    view.Awake();  // builds the look now that the name is set
+    auto [model, animator, view] = BuildHeroModel(scene, hero);
     auto& anim = model->AddComponent<AnimationPlayerController>();
     anim.animator = &animator;
 

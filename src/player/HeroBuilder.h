@@ -16,8 +16,20 @@
 
 namespace vm {
 
+class Animator;
+class ModelView;
 class Scene;
 
 GameObject* BuildHero(Scene& scene);
+
+// The hero's look under `parent`: a "Model" object with an Animator on the "hero" controller
+// and a ModelView of the renderer's "Hero" model, already built. The playing hero and the
+// equipment preview share it.
+struct HeroModel {
+    GameObject* object;
+    Animator& animator;
+    ModelView& view;
+};
+HeroModel BuildHeroModel(Scene& scene, GameObject* parent);
 
 }  // namespace vm

@@ -2,11 +2,10 @@
 
 #include "enemies/ModelView.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/LayerMask.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "player/HeroBuilder.h"
 #include "player/HeroEquipmentParts.h"
 #include "player/HeroPreview.h"
 
@@ -31,16 +30,8 @@ HeroPreview& BuildHeroPreview(Scene& scene) {
     GameObject* root = scene.CreateObject("HeroPreview");
     root->SetPosition(kOrigin);
 
-    GameObject* model = scene.CreateObject("Model", root);
+    auto [model, animator, view] = BuildHeroModel(scene, root);
     model->SetLocalEulerAngles({0.0f, kHeroYaw, 0.0f});
-    auto& animator = model->AddComponent<Animator>();
-    if (auto controller = AnimatorControllerLibrary::Global().Find("hero"))
-        animator.SetController(controller);
-    else
-        Log::Warning("BuildHeroPreview: no animator controller \"hero\" is loaded");
-    auto& view = model->AddComponent<ModelView>();
-    view.model = "Hero";
-    view.Awake();  // builds the look now that the name is set
 
     GameObject* cameraObject = scene.CreateObject("Camera", root);
     cameraObject->SetLocalPosition(kCameraOffset);

@@ -51,7 +51,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Scale then offset, the only transform 2D layout needs (no rotation in the UI).
+// Scale then offset, the only transform 2D layout needs (layout never rotates; a graphic's
+// own turn is applied when it is drawn, see UiDrawItem).
 struct Xform2 {
     Vec2 scale{1.0f};
     Vec2 offset{0.0f};

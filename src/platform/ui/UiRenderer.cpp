@@ -98,8 +98,16 @@ void AppendLayer(const UiLayer& layer, const SpriteAtlas& atlas, Map toTarget, U
             const Vec2 hi = clipMapping->CanvasToPixels(item.clip.max());
             clip = {lo.x, lo.y, hi.x, hi.y};
         }
-        for (const UiVertex& v : mesh.vertices)
-            out.vertices.push_back({toTarget(v.position), v.uv, v.color, v.sdf, clip});
+        const bool turned = item.turn.x < 1.0f - 1e-6f;
+        for (const UiVertex& v : mesh.vertices) {
+            Vec2 p = v.position;
+            if (turned) {
+                const Vec2 d = p - item.turnPivot;
+                p = item.turnPivot + Vec2(d.x * item.turn.x - d.y * item.turn.y,
+                                          d.x * item.turn.y + d.y * item.turn.x);
+            }
+            out.vertices.push_back({toTarget(p), v.uv, v.color, v.sdf, clip});
+        }
         out.AddToRun(item.graphic->TextureHandle(), mesh.vertices.size());
     }
 }

@@ -31,8 +31,14 @@ void Walk(GameObject& object, GroupState group, bool clipped, Rect clip, UiLayer
         clip = clipped ? clip.Intersect(r) : r;
         clipped = true;
     }
+    const Rect rect = CanvasRectOf(object);
+    const Vec3 x = object.localRotation() * Vec3(1.0f, 0.0f, 0.0f);
+    const Vec2 turn = glm::length(Vec2(x)) > 1e-4f ? glm::normalize(Vec2(x)) : Vec2(1.0f, 0.0f);
+    Vec2 pivot = rect.center();
+    if (const auto* t = object.GetComponent<RectTransform>())
+        pivot = rect.min() + rect.size() * t->pivot;
     for (auto* g : object.GetComponents<Graphic>())
-        if (g->enabled()) layer.items.push_back({g, CanvasRectOf(object), group, clipped, clip});
+        if (g->enabled()) layer.items.push_back({g, rect, group, clipped, clip, turn, pivot});
     for (auto* child : object.children()) Walk(*child, group, clipped, clip, layer, false);
 }
 

@@ -21,6 +21,11 @@ struct UiDrawItem {
     GroupState group;      // effective fader of the graphic
     bool clipped = false;  // a RectMask2D above it
     Rect clip;             // canvas space, when clipped
+    // The turn of the graphic's own object about its z axis (a spinner, a marker's twist),
+    // as the unit direction its rect's x axis points in canvas space, and the canvas point it
+    // turns about (the rect's pivot). A turned parent does not carry its children.
+    Vec2 turn{1.0f, 0.0f};
+    Vec2 turnPivot{0.0f};
 };
 
 struct UiLayer {
