@@ -32,11 +32,11 @@ class ProjectileTest : public EnemyFixture {
 
 TEST_F(ProjectileTest, AnArrowHitsTheHeroOnceWithItsOwnersAttack) {
     Enemy& archer = MakeEnemy<MeleeEnemy>(EnemyType::OrcArcher, 3, {0.0f, 0.0f, -8.0f});
-    Bullet& arrow = MakeProjectile<Bullet>({0.0f, 1.0f, -6.0f});
-    arrow.Init(&archer, {0.0f, 0.5f, 0.0f});
+    Ref<Bullet> arrow = &MakeProjectile<Bullet>({0.0f, 1.0f, -6.0f});
+    arrow->Init(&archer, {0.0f, 0.5f, 0.0f});
     Seconds(1.0f);
     EXPECT_NEAR(hero->hp, 40.0f - archer.attack, kRegen);
-    EXPECT_TRUE(arrow.IsDestroyed());
+    EXPECT_FALSE(arrow);  // gone, not just flagged
 }
 
 TEST_F(ProjectileTest, AnArrowThatMeetsAWallFirstIsDestroyedWithoutDamage) {
@@ -56,16 +56,16 @@ TEST_F(ProjectileTest, ABombExplodesWhereTheHeroStoodAndMissesAHeroWhoMoved) {
         hero->gameObject().SetPosition({0.0f, 0.0f, 0.0f});
         GameObject* o = engine.scene().CreateObject("Bomb");
         o->SetPosition({0.0f, 1.5f, -6.0f});
-        ShamanBullet& bomb = o->AddComponent<ShamanBullet>();
+        Ref<ShamanBullet> bomb = &o->AddComponent<ShamanBullet>();
         bool finished = false;
-        bomb.Init(&shaman, hero->gameObject().position());
-        bomb.Fly([&] { finished = true; });
+        bomb->Init(&shaman, hero->gameObject().position());
+        bomb->Fly([&] { finished = true; });
         if (heroMoves) hero->gameObject().SetPosition({2.0f, 0.0f, 0.0f});
         Seconds(0.8f);
         EXPECT_TRUE(finished);
         EXPECT_NEAR(hero->hp, heroMoves ? 40.0f : 40.0f - shaman.attack, kRegen) << heroMoves;
         Seconds(1.0f);
-        EXPECT_TRUE(bomb.IsDestroyed());
+        EXPECT_FALSE(bomb);
     }
 }
 
@@ -85,13 +85,13 @@ TEST_F(ProjectileTest, TheWarningCircleFadesInPulsesAndGoesOffAtOnce) {
 
 TEST_F(ProjectileTest, EachAxeHitsTheHeroOnceAndAMissFliesOn) {
     Enemy& boss = MakeEnemy<MeleeEnemy>(EnemyType::OrcBoss, 5, {0.0f, 0.0f, -8.0f});
-    AxeBoss& hit = MakeProjectile<AxeBoss>({0.0f, 1.0f, -5.0f});
+    Ref<AxeBoss> hit = &MakeProjectile<AxeBoss>({0.0f, 1.0f, -5.0f});
     AxeBoss& miss = MakeProjectile<AxeBoss>({5.0f, 1.0f, -5.0f});
-    hit.Init(&boss);
+    hit->Init(&boss);
     miss.Init(&boss);
     Seconds(1.5f);
     EXPECT_NEAR(hero->hp, 40.0f - 15.0f, kRegen);
-    EXPECT_TRUE(hit.IsDestroyed());
+    EXPECT_FALSE(hit);
     EXPECT_TRUE(miss.isFly);
     EXPECT_GT(miss.gameObject().position().z, 5.0f);
 }
