@@ -5,6 +5,11 @@ set(VM_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
 function(vm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 at -O2 reports -Wrestrict inside libstdc++'s own std::string concatenation, a known
+  # false positive of that compiler; our code never reaches it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

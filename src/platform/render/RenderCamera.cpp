@@ -20,6 +20,7 @@ RenderCamera FixedCamera::Camera(float aspect) const {
     camera.view =
         glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f)) * glm::lookAt(camera.position, target, kUp);
     camera.projection = glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    camera.cullToView = true;
     return camera;
 }
 
@@ -29,6 +30,7 @@ RenderCamera RenderCameraOf(const Camera& camera, float aspect) {
     out.projection = camera.ProjectionMatrix(aspect);
     out.position = camera.gameObject().position();
     out.cullingMask = camera.cullingMask;
+    out.cullToView = true;
     return out;
 }
 

@@ -25,8 +25,11 @@ struct Viewport {
 struct RenderCamera {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
-    Vec3 position{0.0f};  // world position of the eye (for billboards and lighting)
+    Vec3 position{0.0f};                 // world position of the eye (for billboards and lighting)
     LayerMask cullingMask = kAllLayers;  // the layers of the objects drawn
+    // Drop meshes and shadows wholly outside the view. Real cameras set it; a camera made by
+    // default (identity matrices) draws everything.
+    bool cullToView = false;
 };
 
 // A scene camera's view, projection (at `aspect`, width / height), eye and culling mask.

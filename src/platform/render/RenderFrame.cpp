@@ -32,12 +32,18 @@ void RenderFrame::Clear() {
     transparent.clear();
     shadows.clear();
     effects.Clear();
+    culled = 0;
 }
 
 void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
-    const std::size_t meshCount = MeshLibrary::Shared().Count();
+    const MeshLibrary& library = MeshLibrary::Shared();
+    const std::size_t meshCount = library.Count();
     Reset(opaque_, meshCount);
     Reset(transparent_, meshCount);
+    while (bounds_.size() < meshCount)
+        bounds_.push_back(BoundsOf(library.Get(MeshId(bounds_.size()))));
+    const bool cull = frame.camera.cullToView;
+    const ViewFrustum frustum(frame.camera.projection * frame.camera.view);
 
     const LayerMask mask = frame.camera.cullingMask;
     auto drawn = [&](const GameObject& object) {
@@ -48,8 +54,13 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
         if (r->mesh >= opaque_.size() || !r->IsActiveAndEnabled()) continue;
         const GameObject& object = r->gameObject();
         if (!drawn(object)) continue;
+        const Mat4& model = object.LocalToWorld();
+        if (cull && !frustum.Intersects(bounds_[r->mesh], model)) {
+            ++frame.culled;
+            continue;
+        }
         auto& bucket = r->colour.w < 1.0f ? transparent_[r->mesh] : opaque_[r->mesh];
-        bucket.push_back({object.LocalToWorld(), r->colour, Vec4(r->emissive, 0.0f)});
+        bucket.push_back({model, r->colour, Vec4(r->emissive, 0.0f)});
     }
     Flatten(opaque_, frame, frame.opaque);
     Flatten(transparent_, frame, frame.transparent);
@@ -62,6 +73,11 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
         // Shrinks and fades as the owner rises off the floor (a jump, a falling pickup).
         const float lift = std::clamp(p.y / 3.0f, 0.0f, 0.8f);
         const float d = 2.0f * s->radius * (1.0f - 0.4f * lift);
+        const Vec3 centre{p.x, 0.015f, p.z};
+        if (cull && !frustum.Intersects(centre, d * 0.5f)) {
+            ++frame.culled;
+            continue;
+        }
         Mat4 m(1.0f);
         m[0][0] = d;
         m[2][2] = d;

@@ -7,6 +7,7 @@
 #include "platform/render/EffectsFrame.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderCamera.h"
+#include "platform/render/ViewFrustum.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,7 @@ struct RenderFrame {
     std::vector<MeshBatch> transparent;  // alpha < 1, drawn blended after the shadows
     std::vector<InstanceData> shadows;   // discs on the floor, one draw
     EffectsFrame effects;
+    uint32_t culled = 0;  // meshes and shadows left out because the camera cannot see them
 
     void Clear();
 };
@@ -59,7 +61,9 @@ struct DrawStats {
 
 // Gathers the scene's active MeshRenderers and BlobShadows on the layers of the frame's camera
 // (`frame.camera.cullingMask`) into a frame (camera, viewport and effects are left as they
-// are). Objects of other scenes are ignored. Keeps its per-mesh buckets between frames, so
+// are). With `frame.camera.cullToView` it also leaves out what lies wholly outside the view
+// (counted in `frame.culled`). Objects of other scenes are ignored. Keeps its per-mesh buckets
+// between frames, so
 // collection allocates nothing once warm.
 class SceneCollector {
   public:
@@ -68,6 +72,7 @@ class SceneCollector {
   private:
     std::vector<std::vector<InstanceData>> opaque_;
     std::vector<std::vector<InstanceData>> transparent_;
+    std::vector<BoundingSphere> bounds_;  // per mesh id; meshes never change once added
 };
 
 // The draw calls a renderer issues for `frame`: one per batch, one for all shadows, one for

@@ -60,6 +60,32 @@ TEST_F(RenderFrameTest, OnlyObjectsOnTheCamerasLayersAreGathered) {
     EXPECT_TRUE(Collect(0).instances.empty());
 }
 
+TEST_F(RenderFrameTest, WhatACameraCannotSeeIsLeftOutAndCounted) {
+    FixedCamera view;  // looks down at the origin from 14 m
+    view.target = Vec3(0.0f);
+    Cube({0, 0, 0})->AddComponent<BlobShadow>();
+    Cube({0, 0, 60})->AddComponent<BlobShadow>();  // far beyond the top of the screen
+    GameObject* big = Cube({0, 0, 60});            // a wall that reaches back into view
+    big->SetLocalScale({1, 1, 100});
+    Cube({0, 0, -30});  // behind the camera
+
+    RenderFrame frame;
+    frame.camera = view.Camera(16.0f / 9.0f);
+    SceneCollector collector;
+    collector.Collect(engine.scene(), frame);
+    ASSERT_EQ(frame.instances.size(), 2u);
+    EXPECT_EQ(frame.instances[0].model[3], Vec4(0, 0, 0, 1));
+    EXPECT_EQ(frame.instances[1].model[3], Vec4(0, 0, 60, 1));
+    EXPECT_EQ(frame.shadows.size(), 1u);
+    EXPECT_EQ(frame.culled, 3u);
+
+    frame.Clear();
+    frame.camera.cullToView = false;  // a default-made camera draws everything
+    collector.Collect(engine.scene(), frame);
+    EXPECT_EQ(frame.instances.size(), 4u);
+    EXPECT_EQ(frame.culled, 0u);
+}
+
 TEST_F(RenderFrameTest, TheScreenNeverDrawsThePreviewLayerWhateverItsCameraAsksFor) {
     Cube({0, 0, 0});
     Cube({1, 0, 0})->SetLayerRecursively(kPreviewLayer);
