@@ -10,6 +10,11 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
+std::vector<ModelPose*>& Registry() {
+    static std::vector<ModelPose*> all;
+    return all;
+}
+
 float Fraction(float t) {
     return t - std::floor(t);
 }
@@ -23,6 +28,16 @@ float Span(float t, float a, float b) {
 }
 
 }  // namespace
+
+void ModelPose::Awake() {
+    Registry().push_back(this);
+}
+void ModelPose::OnDestroy() {
+    std::erase(Registry(), this);
+}
+const std::vector<ModelPose*>& ModelPose::All() {
+    return Registry();
+}
 
 PoseOffsets ModelPose::Evaluate(std::string_view state, float time) {
     PoseOffsets o;

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm {
 
@@ -48,6 +49,13 @@ class ModelPose : public Component {
     // Poses the rig from the current state. Rest transforms are read the first time, so
     // parts may be placed freely before. Objects without a Rig are left alone.
     void Apply();
+
+    // Every pose that has woken and not been destroyed, in creation order (active or not), so
+    // the renderer poses models without searching the scene each frame.
+    static const std::vector<ModelPose*>& All();
+
+    void Awake() override;
+    void OnDestroy() override;
 
   private:
     struct Rest {

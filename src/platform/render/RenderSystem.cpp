@@ -30,7 +30,11 @@ void RenderSystem::RemoveOverlayPass(IOverlayPass& pass) {
 }
 
 void RenderSystem::Prepare(Scene& scene) {
-    for (ModelPose* pose : scene.FindObjectsOfType<ModelPose>()) pose->Apply();
+    for (ModelPose* pose : ModelPose::All()) {
+        const GameObject& object = pose->gameObject();
+        if (pose->IsActiveAndEnabled() && &object.scene() == &scene && !object.IsDestroying())
+            pose->Apply();
+    }
     frame_.Clear();
     frame_.viewport = viewport_;
     frame_.light = light_;

@@ -1,6 +1,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/render/ModelPose.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TestScene.h"
 
@@ -197,6 +198,34 @@ TEST_F(RenderFrameTest, ObjectsOfAnotherSceneAreIgnored) {
     Scene other;
     other.CreateObject("Elsewhere")->AddComponent<MeshRenderer>(meshes.box, Vec4(1));
     EXPECT_EQ(Collect().instances.size(), 1u);
+}
+
+TEST_F(RenderFrameTest, TheRenderStepPosesTheScenesActiveModelsOnly) {
+    Scene other;
+    GameObject* shown = ModelLibrary::Build(engine.scene(), "Hero");
+    GameObject* hidden = ModelLibrary::Build(engine.scene(), "Hero");
+    GameObject* elsewhere = ModelLibrary::Build(other, "Hero");
+    GameObject* gone = ModelLibrary::Build(engine.scene(), "Hero");
+    std::vector<GameObject*> rigs;
+    for (GameObject* hero : {shown, hidden, elsewhere, gone}) {
+        hero->GetComponent<ModelPose>()->Set("Death", 1.0f);
+        rigs.push_back(hero->Find("Rig"));
+        ASSERT_NE(rigs.back(), nullptr);
+    }
+    hidden->SetActive(false);
+    engine.scene().Destroy(gone);
+    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
+
+    render.Prepare(engine.scene());
+    auto lying = [&](int hero) { return glm::dot(rigs[hero]->up(), kUp) < 0.5f; };
+    EXPECT_TRUE(lying(0));
+    EXPECT_FALSE(lying(1)) << "an inactive model keeps its pose";
+    EXPECT_FALSE(lying(2)) << "another scene's model is not this scene's to pose";
+    EXPECT_FALSE(lying(3)) << "a model being destroyed is not posed";
+
+    engine.RunFrames(1);  // `gone` is released: its pose must not be reached again
+    render.Prepare(engine.scene());
+    EXPECT_TRUE(lying(0));
 }
 
 TEST_F(RenderFrameTest, BlobShadowsLieOnTheFloorAndFadeWithHeight) {
