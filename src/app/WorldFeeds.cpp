@@ -3,7 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleEffect.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/GameObject.h"
 
 namespace vm {
 
@@ -20,9 +20,12 @@ void WorldEffectsFeed::Collect(EffectsFrame& frame, const RenderCamera& camera) 
         for (const Particle& p : effect->particles())
             frame.particles.Add(p.position, Vec2(p.size), p.colour);
     }
-    for (const LineRenderer* line : scene_.FindObjectsOfType<LineRenderer>())
-        if (line->IsVisible() && InLayerMask(camera.cullingMask, line->gameObject().layer()))
+    for (const LineRenderer* line : LineRenderer::All()) {
+        const GameObject& object = line->gameObject();
+        if (line->IsVisible() && &object.scene() == &scene_ && !object.IsDestroying() &&
+            InLayerMask(camera.cullingMask, object.layer()))
             frame.lines.Add(line->GetPosition(0), line->GetPosition(1), line->colour, line->width);
+    }
 }
 
 }  // namespace vm

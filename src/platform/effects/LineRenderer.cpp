@@ -3,6 +3,22 @@
 #include "platform/engine/Assert.h"
 
 namespace vm {
+namespace {
+std::vector<LineRenderer*>& Registry() {
+    static std::vector<LineRenderer*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<LineRenderer*>& LineRenderer::All() {
+    return Registry();
+}
+void LineRenderer::Awake() {
+    Registry().push_back(this);
+}
+void LineRenderer::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 void LineRenderer::SetPosition(int index, const Vec3& world) {
     VM_CHECK_RETURN(index == 0 || index == 1, , "LineRenderer::SetPosition: index {} is not 0 or 1",

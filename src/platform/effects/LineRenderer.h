@@ -6,6 +6,7 @@
 #include "platform/engine/Math.h"
 
 #include <array>
+#include <vector>
 
 namespace vm {
 
@@ -20,6 +21,13 @@ class LineRenderer : public Component {
     Vec3 GetPosition(int index) const;
     void SetPositions(const Vec3& from, const Vec3& to) { points_ = {from, to}; }
     bool IsVisible() const { return IsActiveAndEnabled(); }
+
+    // Every line that has woken and not been destroyed, in creation order (visible or not), so
+    // the renderer's feed finds them without searching the scene each frame.
+    static const std::vector<LineRenderer*>& All();
+
+    void Awake() override;
+    void OnDestroy() override;
 
   private:
     std::array<Vec3, 2> points_{Vec3(0.0f), Vec3(0.0f)};

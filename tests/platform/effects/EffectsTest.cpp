@@ -125,6 +125,23 @@ TEST_F(EffectsTest, ALineRendererHoldsTwoPointsAndShowsWhileEnabled) {
     EXPECT_EQ(Log::TakeCapturedProblems().size(), 1u);
 }
 
+TEST_F(EffectsTest, LineRenderersAreListedFromCreationUntilDestroyed) {
+    const std::size_t before = LineRenderer::All().size();
+    GameObject* hidden = engine.scene().CreateObject("hidden");
+    hidden->SetActive(false);
+    auto& inactive = hidden->AddComponent<LineRenderer>();
+    GameObject* aim = engine.scene().CreateObject("aim");
+    auto& line = aim->AddComponent<LineRenderer>();
+    ASSERT_EQ(LineRenderer::All().size(), before + 2);
+    EXPECT_EQ(LineRenderer::All()[before], &inactive) << "inactive ones too, in creation order";
+    EXPECT_EQ(LineRenderer::All()[before + 1], &line);
+
+    engine.scene().Destroy(aim);
+    engine.RunFrames(1);
+    ASSERT_EQ(LineRenderer::All().size(), before + 1);
+    EXPECT_EQ(LineRenderer::All()[before], &inactive);
+}
+
 class FloatingTextTest : public EffectsTest {
   protected:
     void SetUp() override {
