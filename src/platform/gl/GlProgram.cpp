@@ -5,16 +5,26 @@
 namespace vm {
 namespace {
 
+// Whether a shader or program reached `status`; if not, logs the driver's message. Shaders and
+// programs share the query signatures, so one check serves both.
+bool Succeeded(GLuint object, GLenum status, decltype(&glGetShaderiv) getParameter,
+               decltype(&glGetShaderInfoLog) getLog, std::string_view owner,
+               std::string_view failure) {
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok) return true;
+    char log[2048] = {};
+    getLog(object, sizeof log, nullptr, log);
+    Log::Error("{}: {}: {}", owner, failure, log);
+    return false;
+}
+
 GLuint Compile(GLenum type, const char* source, std::string_view owner) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("{}: shader did not compile: {}", owner, log);
+    if (!Succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, owner,
+                   "shader did not compile")) {
         glDeleteShader(shader);
         return 0;
     }
@@ -37,12 +47,8 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, std::st
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error("{}: program did not link: {}", owner, log);
+    if (!Succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, owner,
+                   "program did not link")) {
         glDeleteProgram(program);
         return 0;
     }
