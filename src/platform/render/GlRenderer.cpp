@@ -91,6 +91,17 @@ void SetVec3(int location, const Vec3& v) {
     glUniform3f(location, v.x, v.y, v.z);
 }
 
+// Binds `buffer` to GL_ARRAY_BUFFER and fills it with `bytes` of `data`. Its storage grows by
+// half again whenever it is too small, so steady frames only update it in place.
+void Stream(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -185,13 +196,8 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, const InstanceData* instances
                            DrawStats& stats) {
     if (batch.count == 0) return;
     GpuMesh& mesh = Mesh(batch.mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances[pass]);
-    const std::size_t bytes = batch.count * sizeof(InstanceData);
-    if (bytes > mesh.capacity[pass]) {
-        mesh.capacity[pass] = bytes + bytes / 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.capacity[pass]), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances + batch.first);
+    Stream(mesh.instances[pass], mesh.capacity[pass], instances + batch.first,
+           batch.count * sizeof(InstanceData));
     glBindVertexArray(mesh.vao[pass]);
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, GLsizei(batch.count));
     ++stats.drawCalls;
@@ -226,13 +232,8 @@ void GlRenderer::DrawEffects(const RenderFrame& frame, DrawStats& stats) {
     }
     if (effectVertices_.empty()) return;
 
-    glBindBuffer(GL_ARRAY_BUFFER, effectVbo_);
-    const std::size_t bytes = effectVertices_.size() * sizeof(EffectVertex);
-    if (bytes > effectCapacity_) {
-        effectCapacity_ = bytes + bytes / 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), effectVertices_.data());
+    Stream(effectVbo_, effectCapacity_, effectVertices_.data(),
+           effectVertices_.size() * sizeof(EffectVertex));
     glUseProgram(effectProgram_);
     const Mat4 viewProj = frame.camera.projection * frame.camera.view;
     glUniformMatrix4fv(effectViewProj_, 1, GL_FALSE, &viewProj[0][0]);
