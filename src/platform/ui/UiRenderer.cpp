@@ -1,6 +1,5 @@
 #include "platform/ui/UiRenderer.h"
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/ui/Graphic.h"
@@ -158,6 +157,10 @@ void UiRenderer::EnsureGl() {
         return;
     }
     mvpLocation_ = glGetUniformLocation(program_, "uMvp");
+    // Sampler units are program state: set once, they hold for every later draw.
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -197,8 +200,6 @@ void UiRenderer::Submit(const UiDrawList& list, const Mat4& mvp, bool depthTest)
     if (!program_) return;
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glActiveTexture(GL_TEXTURE0);
