@@ -62,6 +62,7 @@ class NavMeshAgent : public Component {
     float speed_ = 3.5f;
     bool hasDestination_ = false;
     bool arrived_ = false;
+    bool placementReported_ = false;  // why it is not in the crowd was logged already
     Vec3 destination_{0.0f};
     Vec3 velocity_{0.0f};
     Vec3 written_{0.0f};  // where the agent last put its object

@@ -68,6 +68,7 @@ void NavSystem::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
         a->crowdIndex_ = -1;
         a->hasDestination_ = false;
         a->arrived_ = false;
+        a->placementReported_ = false;
     }
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
@@ -105,6 +106,7 @@ void NavSystem::Detach(NavMeshAgent& agent) {
     agent.system_ = nullptr;
     agent.hasDestination_ = false;
     agent.arrived_ = false;
+    agent.placementReported_ = false;
     agent.velocity_ = Vec3(0.0f);
 }
 
@@ -112,17 +114,25 @@ void NavSystem::AddToCrowd(NavMeshAgent& agent) {
     if (!crowd_ || agent.crowdIndex_ >= 0) return;
     const Vec3 at = agent.gameObject().position();
     const auto onMesh = mesh_->ClosestPoint(at, kPlacementRadius);
-    if (!onMesh) {
-        Log::Warning("NavMeshAgent on {}: no navigation mesh near ({}, {})",
-                     agent.gameObject().name(), at.x, at.z);
+    if (onMesh) {
+        const float pos[3] = {onMesh->x, 0.0f, onMesh->z};
+        const dtCrowdAgentParams params = ParamsOf(agent, agent.speed_);
+        agent.crowdIndex_ = crowd_->addAgent(pos, &params);
+    }
+    if (agent.crowdIndex_ >= 0) {
+        agent.placementReported_ = false;
+        agent.written_ = at;
         return;
     }
-    const float pos[3] = {onMesh->x, 0.0f, onMesh->z};
-    const dtCrowdAgentParams params = ParamsOf(agent, agent.speed_);
-    agent.crowdIndex_ = crowd_->addAgent(pos, &params);
-    VM_CHECK(agent.crowdIndex_ >= 0, "NavMeshAgent on {}: the crowd is full ({} agents)",
-             agent.gameObject().name(), maxAgents_);
-    agent.written_ = at;
+    // Placement is retried every step; say why it fails once, not fifty times a second.
+    if (agent.placementReported_) return;
+    agent.placementReported_ = true;
+    if (!onMesh)
+        Log::Warning("NavMeshAgent on {}: no navigation mesh near ({}, {})",
+                     agent.gameObject().name(), at.x, at.z);
+    else
+        Log::Error("NavMeshAgent on {}: the crowd is full ({} agents)", agent.gameObject().name(),
+                   maxAgents_);
 }
 
 void NavSystem::RemoveFromCrowd(NavMeshAgent& agent) {

@@ -36,8 +36,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 BodyKind Collider::bodyKind() const {
+    return KindWith(attachedRigidbody());
+}
+
+BodyKind Collider::KindWith(const Rigidbody* rb) const {
     if (IsCharacterController()) return BodyKind::Kinematic;
-    const Rigidbody* rb = attachedRigidbody();
     if (!rb) return BodyKind::Static;
     return &rb->gameObject() == &gameObject() && !rb->isKinematic ? BodyKind::Dynamic
                                                                   : BodyKind::Kinematic;

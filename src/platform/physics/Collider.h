@@ -61,6 +61,9 @@ class Collider : public Component {
     virtual bool IsCharacterController() const { return false; }
 
   private:
+    // The kind of body this collider gets when `rigidbody` is the one that moves it.
+    BodyKind KindWith(const Rigidbody* rigidbody) const;
+
     friend class PhysicsWorld;
     friend class CharacterController;
 

@@ -120,13 +120,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         c.rigidbody_ =
             c.IsCharacterController() ? nullptr : object.GetComponentInParent<Rigidbody>();
     }
-    BodyKind kind = BodyKind::Static;
-    if (c.IsCharacterController()) {
-        kind = BodyKind::Kinematic;
-    } else if (c.rigidbody_) {
-        const bool own = &c.rigidbody_->gameObject() == &object;
-        kind = own && !c.rigidbody_->isKinematic ? BodyKind::Dynamic : BodyKind::Kinematic;
-    }
+    const BodyKind kind = c.KindWith(c.rigidbody_);
     if (c.body_ && c.kind_ != kind) RemoveBody(c);
 
     const ShapePose pose = ShapePoseOf(object);

@@ -28,10 +28,7 @@ float CachedStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string CachedStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    return Read(values_, key, std::string(defaultValue));
 }
 
 void CachedStore::SetInt(std::string_view key, std::int32_t value) {

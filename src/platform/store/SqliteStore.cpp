@@ -281,7 +281,7 @@ bool SqliteStore::Close() {
 }
 
 void SqliteStore::OnChanged(const std::string& key) {
-    if (!pending_.contains(key)) pending_.insert(key);
+    pending_.insert(key);
 }
 
 void SqliteStore::OnDeletedAll() {

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavSystem.h"
@@ -162,6 +163,18 @@ TEST_F(NavAgentTest, ADisabledAgentIgnoresOrdersAndFreesItsCrowdSlot) {
     EXPECT_EQ(a.gameObject().position(), still);
     (void)b;
     (void)c;
+}
+
+TEST_F(NavAgentTest, AnAgentThatCannotBePlacedIsReportedOnceWhileItWaits) {
+    for (int i = 0; i < 4; ++i) Agent(Vec3(-4, 0, float(i)));
+    auto& waiting = Agent(Vec3(-4, 0, 4));  // the crowd holds four
+    auto& lost = Agent(Vec3(40, 0, 40));    // far off the mesh
+    Log::TakeCapturedProblems();
+    Seconds(1);
+    const auto problems = Log::TakeCapturedProblems();
+    EXPECT_FALSE(waiting.isOnNavMesh());
+    EXPECT_FALSE(lost.isOnNavMesh());
+    EXPECT_TRUE(problems.empty()) << problems.size() << " lines, first: " << problems.front();
 }
 
 TEST_F(NavAgentTest, SettingThePositionTeleportsTheAgent) {

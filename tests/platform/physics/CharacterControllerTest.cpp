@@ -7,7 +7,7 @@ namespace {
 
 class CharacterControllerTest : public PhysicsTest {
   protected:
-    // Moves the hero `steps` physics steps at `velocity` (units per second).
+    // Moves the hero `steps` physics steps, each by `velocity` x 0.02 s (not the 1/64 s step).
     void Walk(GameObject* hero, Vec3 velocity, int steps) {
         auto* cc = hero->GetComponent<CharacterController>();
         for (int i = 0; i < steps; ++i) {
