@@ -15,12 +15,12 @@
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/TweenSystem.h"
-#include "services/AudioComponents.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "platform/store/StorePath.h"
+#include "platform/tween/TweenSystem.h"
+#include "services/AudioComponents.h"
 
 #include <chrono>
 #include <system_error>
@@ -107,11 +107,10 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<EffectsSystem>();
     engine.AddSystem<FloatingTextSystem>();
-    BuildMainScene(engine.scene());
+    BuildMainScene(engine.scene(), assets.value());
     game->report_.objectsCreated = game->engine_->scene().ObjectCount();
     game->report_.bootMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return game;
 }
 

@@ -12,6 +12,8 @@
 
 namespace vm {
 
+struct GameConfigAssets;
+
 struct GameOptions {
     bool headless = true;
     // Where the save lives; unset: VAULTMIRE_SAVE_PATH, then the XDG data folder.
@@ -33,7 +35,7 @@ struct BootReport {
 };
 
 class Game {
-public:
+  public:
     // Boots everything up to (not including) the first frame. Null with `error` set when the
     // content does not load: the message names every broken file and field.
     [[nodiscard]] static std::unique_ptr<Game> Boot(const GameOptions& options, std::string& error);
@@ -42,7 +44,7 @@ public:
     Engine& engine() { return *engine_; }
     const BootReport& report() const { return report_; }
 
-private:
+  private:
     Game() = default;
     std::unique_ptr<Engine> engine_;
     BootReport report_;
@@ -52,7 +54,8 @@ private:
 void RegisterGameComponents();
 
 // Creates the objects of the main scene (managers and services first, then the windows that
-// read them) in creation order.
-void BuildMainScene(Scene& scene);
+// read them) in creation order. The data center is handed the configuration assets the boot
+// has already loaded and checked.
+void BuildMainScene(Scene& scene, const GameConfigAssets& assets);
 
 }  // namespace vm

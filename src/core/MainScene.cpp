@@ -16,13 +16,13 @@
 
 namespace vm {
 
-void BuildMainScene(Scene& scene) {
+void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     // The dungeon's calls into the hero, camera, bonuses and floating texts.
     LinkHeroToDungeon();
     // Managers and services come first: the windows created after them read their instances in
     // their own first activation.
     GameObject* managers = scene.CreateObject("Managers");
-    scene.CreateObject("GameDataCenter", managers)->AddComponent<GameDataCenter>();
+    scene.CreateObject("GameDataCenter", managers)->AddComponent<GameDataCenter>(assets);
     scene.CreateObject("ManagerDung", managers)->AddComponent<ManagerDung>();
     scene.CreateObject("QuestManager", managers)->AddComponent<QuestManager>();
     scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();

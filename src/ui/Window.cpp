@@ -16,15 +16,19 @@ void Window::FindLayer() {
     if (!graphicRaycaster) graphicRaycaster = GetComponent<GraphicRaycaster>();
 }
 
-void Window::ShowWindow() {
+void Window::SetLayerShown(bool shown) {
     FindLayer();
-    if (Canvas* c = canvas.Get()) c->SetEnabled(true);
+    if (Canvas* c = canvas.Get()) c->SetEnabled(shown);
     if (CanvasGroup* g = canvasGroup.Get()) {
-        g->blocksRaycasts = true;
-        g->interactable = true;
-        g->alpha = 1.0f;
+        g->blocksRaycasts = shown;
+        g->interactable = shown;
+        g->alpha = shown ? 1.0f : 0.0f;
     }
-    if (GraphicRaycaster* r = graphicRaycaster.Get()) r->SetEnabled(true);
+    if (GraphicRaycaster* r = graphicRaycaster.Get()) r->SetEnabled(shown);
+}
+
+void Window::ShowWindow() {
+    SetLayerShown(true);
 }
 
 void Window::ShowWindow(bool /*inGame*/) {
@@ -32,14 +36,7 @@ void Window::ShowWindow(bool /*inGame*/) {
 }
 
 void Window::HideWindow() {
-    FindLayer();
-    if (Canvas* c = canvas.Get()) c->SetEnabled(false);
-    if (CanvasGroup* g = canvasGroup.Get()) {
-        g->blocksRaycasts = false;
-        g->interactable = false;
-        g->alpha = 0.0f;
-    }
-    if (GraphicRaycaster* r = graphicRaycaster.Get()) r->SetEnabled(false);
+    SetLayerShown(false);
 }
 
 void Window::InreaseOrder() {

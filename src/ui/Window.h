@@ -41,6 +41,8 @@ class Window : public Component {
 
   private:
     void FindLayer();
+    // Sets the four layer settings to shown or hidden.
+    void SetLayerShown(bool shown);
 };
 
 }  // namespace vm

@@ -1,7 +1,6 @@
 #include "core/Savable.h"
 
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
+#include "core/MemoryStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +10,7 @@
 namespace vm {
 namespace {
 
-class SavableTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto s = std::make_unique<MemoryStore>();
-        store = s.get();
-        Store::Install(std::move(s));
-    }
-    void TearDown() override { Store::Install(nullptr); }
-    MemoryStore* store = nullptr;
-};
+using SavableTest = MemoryStoreFixture;
 
 TEST_F(SavableTest, AFreshInstallReadsEveryDefaultAndWritesNothing) {
     SavableInt level("OpennedLevelDung", 1);
@@ -39,8 +29,8 @@ TEST_F(SavableTest, AFreshInstallReadsEveryDefaultAndWritesNothing) {
     EXPECT_EQ(lastUpdate.Value(), 0);
     EXPECT_EQ(ratio.Value(), 0.0);
     EXPECT_EQ(spot.Value(), Vec3(0.0f));
-    for (const char* key : {"OpennedLevelDung", "SpeedMoveLvl", "Gold", "Scale",
-                            "EquipStateSword", "LastUpdateTimeForQuest", "Ratio", "Spot"})
+    for (const char* key : {"OpennedLevelDung", "SpeedMoveLvl", "Gold", "Scale", "EquipStateSword",
+                            "LastUpdateTimeForQuest", "Ratio", "Spot"})
         EXPECT_FALSE(store->HasKey(key)) << key;
 }
 

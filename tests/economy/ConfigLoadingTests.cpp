@@ -3,10 +3,13 @@
 #include "progression/InventoryData.h"
 #include "progression/StatsConfig.h"
 
+#include "platform/store/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 namespace vm {
@@ -15,34 +18,30 @@ namespace {
 // Writes one config file into a throwaway content folder and loads it from there.
 class ConfigLoadingTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("vm_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir / "config");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { std::filesystem::create_directories(dir / "config"); }
     ContentRoot Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / "config" / name) << text;
-        return ContentRoot(dir);
+        return ContentRoot(dir.Path());
     }
-    static bool Mentions(const std::string& errors, const std::string& part) {
-        return errors.find(part) != std::string::npos;
-    }
-    std::filesystem::path dir;
+    test::TempDir dir;
 };
+
+// Every part must appear in the load's error text.
+template <class Loaded>
+void ExpectErrors(const Loaded& loaded, std::initializer_list<const char*> parts) {
+    ASSERT_FALSE(loaded);
+    const std::string errors = loaded.ErrorText();
+    for (const char* part : parts)
+        EXPECT_NE(errors.find(part), std::string::npos) << "no \"" << part << "\" in " << errors;
+}
 
 TEST_F(ConfigLoadingTest, AStatsAssetMissingAKindNamesTheFileAndTheKind) {
     const ContentRoot root = Write("statsConfig.json", R"({"stats": {
         "keyData": ["SpeedMove"],
         "valueData": [{"statType": "SpeedMove", "maxLvl": 20, "unlockLvl": 1, "showlvl": 1}]}})");
-    auto loaded = LoadStatsConfig("config/statsConfig.json", root);
-    ASSERT_FALSE(loaded);
-    const std::string errors = loaded.ErrorText();
-    EXPECT_TRUE(Mentions(errors, "config/statsConfig.json")) << errors;
-    EXPECT_TRUE(Mentions(errors, "/stats")) << errors;
-    EXPECT_TRUE(Mentions(errors, "missing an entry for StartPower")) << errors;
-    EXPECT_TRUE(Mentions(errors, "missing an entry for ChanceBonusPowerForKill")) << errors;
+    ExpectErrors(LoadStatsConfig("config/statsConfig.json", root),
+                 {"config/statsConfig.json", "/stats", "missing an entry for StartPower",
+                  "missing an entry for ChanceBonusPowerForKill"});
 }
 
 TEST_F(ConfigLoadingTest, BadFieldsAreReportedAtTheirPlace) {
@@ -52,13 +51,10 @@ TEST_F(ConfigLoadingTest, BadFieldsAreReportedAtTheirPlace) {
           {"activeSkillType": "Splash", "timeCD": -1, "maxLvl": 30},
           {"activeSkillType": "Splash", "timeCD": 20, "maxLvl": 0},
           {"activeSkillType": "Earthquake", "timeCD": "long", "maxLvl": 30, "extra": 1}]}})");
-    auto loaded = LoadActiveSkillData("config/skillData.json", root);
-    ASSERT_FALSE(loaded);
-    const std::string errors = loaded.ErrorText();
-    EXPECT_TRUE(Mentions(errors, "/skills/valueData/0/timeCD: must be 0 or more")) << errors;
-    EXPECT_TRUE(Mentions(errors, "/skills/valueData/1/maxLvl: must be at least 1")) << errors;
-    EXPECT_TRUE(Mentions(errors, "/skills/valueData/2/timeCD")) << errors;
-    EXPECT_TRUE(Mentions(errors, "/skills/valueData/2/extra")) << errors;
+    ExpectErrors(LoadActiveSkillData("config/skillData.json", root),
+                 {"/skills/valueData/0/timeCD: must be 0 or more",
+                  "/skills/valueData/1/maxLvl: must be at least 1", "/skills/valueData/2/timeCD",
+                  "/skills/valueData/2/extra"});
 }
 
 TEST_F(ConfigLoadingTest, AnEntryFiledUnderAnotherKindIsAnError) {
@@ -68,35 +64,28 @@ TEST_F(ConfigLoadingTest, AnEntryFiledUnderAnotherKindIsAnError) {
           {"activeSkillType": "Splash", "timeCD": 6, "maxLvl": 30},
           {"activeSkillType": "Splash", "timeCD": 20, "maxLvl": 30},
           {"activeSkillType": "Earthquake", "timeCD": 15, "maxLvl": 30}]}})");
-    auto loaded = LoadActiveSkillData("config/skillData.json", root);
-    ASSERT_FALSE(loaded);
-    EXPECT_TRUE(Mentions(loaded.ErrorText(), "/skills: the entry under Berserk names Splash"))
-        << loaded.ErrorText();
+    ExpectErrors(LoadActiveSkillData("config/skillData.json", root),
+                 {"/skills: the entry under Berserk names Splash"});
 }
 
 TEST_F(ConfigLoadingTest, AnEquipmentAssetNeedsAllSixKinds) {
     const ContentRoot root = Write("inventoryData.json", R"({"inventoryItems": {
         "keyData": ["Sword"],
         "valueData": [{"itemInventoryType": "Sword", "iconItem": "s", "maxLvl": 20}]}})");
-    auto loaded = LoadInventoryData("config/inventoryData.json", root);
-    ASSERT_FALSE(loaded);
-    EXPECT_TRUE(Mentions(loaded.ErrorText(), "missing an entry for Empty_3")) << loaded.ErrorText();
+    ExpectErrors(LoadInventoryData("config/inventoryData.json", root),
+                 {"missing an entry for Empty_3"});
 }
 
 TEST_F(ConfigLoadingTest, TheResourceAssetNeedsAnIconPerKind) {
     const ContentRoot root = Write("resourceData.json", R"({"icons": {
         "keyData": ["Gold", "Gem"], "valueData": ["g", "m"]}})");
-    auto loaded = LoadResourceData("config/resourceData.json", root);
-    ASSERT_FALSE(loaded);
-    EXPECT_TRUE(Mentions(loaded.ErrorText(), "/icons: missing an icon for GoldKey"))
-        << loaded.ErrorText();
+    ExpectErrors(LoadResourceData("config/resourceData.json", root),
+                 {"/icons: missing an icon for GoldKey"});
 }
 
 TEST_F(ConfigLoadingTest, AnUnreadableFileIsAnError) {
     const ContentRoot root = Write("statsConfig.json", "{ \"stats\": ");
-    auto loaded = LoadStatsConfig("config/statsConfig.json", root);
-    ASSERT_FALSE(loaded);
-    EXPECT_TRUE(Mentions(loaded.ErrorText(), "config/statsConfig.json")) << loaded.ErrorText();
+    ExpectErrors(LoadStatsConfig("config/statsConfig.json", root), {"config/statsConfig.json"});
 }
 
 }  // namespace

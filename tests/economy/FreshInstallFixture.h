@@ -1,32 +1,24 @@
 #pragma once
 // A fresh install: an empty memory store and an analytics recorder, put back afterwards.
 
+#include "core/MemoryStoreFixture.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/AnalyticsRecorder.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace vm {
 
-class FreshInstallFixture : public ::testing::Test {
+class FreshInstallFixture : public MemoryStoreFixture {
   protected:
     void SetUp() override {
-        auto s = std::make_unique<MemoryStore>();
-        store = s.get();
-        Store::Install(std::move(s));
+        MemoryStoreFixture::SetUp();
         Analytics::Instance().Reset();
         analytics = &AnalyticsRecorder::Install();
     }
     void TearDown() override {
         Analytics::Instance().Reset();
-        Store::Install(nullptr);
+        MemoryStoreFixture::TearDown();
     }
 
-    MemoryStore* store = nullptr;
     AnalyticsRecorder* analytics = nullptr;
 };
 

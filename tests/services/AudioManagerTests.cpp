@@ -1,12 +1,11 @@
 #include "services/AudioManager.h"
 
+#include "core/MemoryStoreFixture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
 #include "services/AudioComponents.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +15,8 @@
 namespace vm {
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public MemoryStoreFixture {
   protected:
-    void SetUp() override {
-        auto fresh = std::make_unique<MemoryStore>();
-        store = fresh.get();
-        Store::Install(std::move(fresh));
-    }
-    void TearDown() override { Store::Install(nullptr); }
-
     // A manager that has been created and has run its first activation.
     AudioManager& StartManager() {
         auto& manager = engine.scene().CreateObject("Audio")->AddComponent<AudioManager>();
@@ -36,7 +28,6 @@ class AudioManagerTest : public ::testing::Test {
         EXPECT_TRUE(m.audioMixer->GetFloat(parameter, db));
         return db;
     }
-    MemoryStore* store = nullptr;
     Engine engine;
 };
 

@@ -1,35 +1,31 @@
 #include "services/VibrationManager.h"
 
+#include "core/MemoryStoreFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/haptics/HapticsRecorder.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
 
 namespace vm {
 namespace {
 
-class VibrationManagerTest : public ::testing::Test {
+class VibrationManagerTest : public MemoryStoreFixture {
   protected:
     void SetUp() override {
-        auto fresh = std::make_unique<MemoryStore>();
-        store = fresh.get();
-        Store::Install(std::move(fresh));
+        MemoryStoreFixture::SetUp();
         auto rec = std::make_unique<HapticsRecorder>();
         recorder = rec.get();
         Haptics::Install(std::move(rec));
     }
     void TearDown() override {
         Haptics::Install(nullptr);
-        Store::Install(nullptr);
+        MemoryStoreFixture::TearDown();
     }
     VibrationManager& StartManager() {
         auto& manager = engine.scene().CreateObject("Vibration")->AddComponent<VibrationManager>();
         engine.Frame(0.0);
         return manager;
     }
-    MemoryStore* store = nullptr;
     HapticsRecorder* recorder = nullptr;
     Engine engine;
 };
