@@ -1,5 +1,6 @@
 #include "enemies/Bullet.h"
 
+#include "dungeon/DungeonLinks.h"
 #include "enemies/ChildBinding.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
@@ -10,8 +11,6 @@
 namespace vm {
 
 namespace {
-constexpr int kHeroLayer = 3;
-constexpr int kWallLayer = 0;
 constexpr float kHitEffectLife = 0.5f;
 }  // namespace
 
@@ -19,7 +18,7 @@ void ProjectileContact(GameObject& projectile, const Collider& other, ParticleEf
                        const Enemy* owner, float damage, bool& isFly) {
     if (!isFly) return;
     const int layer = other.gameObject().layer();
-    if (layer == kHeroLayer) {
+    if (layer == Player::kLayer) {
         isFly = false;
         if (hitEffect) {
             GameObject& fx = hitEffect->gameObject();

@@ -1,18 +1,16 @@
 #include "enemies/RangeEnemy.h"
 
+#include "dungeon/DungeonLinks.h"
 #include "enemies/Bullet.h"
 #include "enemies/ChildBinding.h"
 #include "enemies/GameLinks.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tween.h"
 
 namespace vm {
-
-namespace {
-constexpr uint32_t kWallMask = 1u << 0;
-}
 
 void RangeEnemy::Awake() {
     Enemy::Awake();
@@ -67,7 +65,8 @@ void RangeEnemy::OnRay() {
     GameObject* start = posStartRay.Get();
     if (!start) return;
     RaycastHit hit;
-    if (Physics::Raycast(start->position(), start->forward(), kRayLength, kWallMask, hit))
+    if (Physics::Raycast(start->position(), start->forward(), kRayLength, LayerBit(kWallLayer),
+                         hit))
         posFinishRay = hit.point;
     if (LineRenderer* line = rayLine.Get()) {
         line->SetPosition(0, start->position());

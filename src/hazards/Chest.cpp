@@ -11,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
+#include "player/Player.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
 #include "tutorial/Tutor.h"
@@ -18,7 +19,6 @@
 namespace vm {
 
 namespace {
-constexpr int kHeroLayer = 3;
 constexpr float kDropRadius = 3.0f;
 
 }  // namespace
@@ -31,7 +31,7 @@ void Chest::Awake() {
 }
 
 void Chest::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().layer() == kHeroLayer) Open();
+    if (other.gameObject().layer() == Player::kLayer) Open();
 }
 
 void Chest::Open() {

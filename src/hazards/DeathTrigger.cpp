@@ -7,10 +7,6 @@
 
 namespace vm {
 
-namespace {
-constexpr int kHeroLayer = 3;
-}
-
 void DeathTrigger::Init(Obstacle* owner) {
     obstacle = owner;
     player = Player::Instance();
@@ -20,7 +16,7 @@ void DeathTrigger::OnTriggerEnter(Collider& other) {
     const Obstacle* trap = obstacle.Get();
     if (!trap) return;
     const int layer = other.gameObject().layer();
-    if (layer == kHeroLayer) {
+    if (layer == Player::kLayer) {
         Player* hero = player ? player.Get() : Player::Instance();
         // Player::ApplyDamage itself ignores an immortal hero.
         if (hero && !hero->isDeath) hero->ApplyDamage(trap->GetDamage() * float(hero->hpMax), true);

@@ -16,7 +16,6 @@
 namespace vm {
 
 namespace {
-constexpr int kHeroLayer = 3;
 constexpr float kShowTime = 0.5f;
 constexpr float kRayLength = 100.0f;
 constexpr float kHealDelay = 0.5f;
@@ -39,11 +38,11 @@ void Fantain::Awake() {
 }
 
 void Fantain::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().layer() == kHeroLayer && !isEmpty) ShowView();
+    if (other.gameObject().layer() == Player::kLayer && !isEmpty) ShowView();
 }
 
 void Fantain::OnTriggerExit(Collider& other) {
-    if (other.gameObject().layer() == kHeroLayer && !isEmpty) HideView();
+    if (other.gameObject().layer() == Player::kLayer && !isEmpty) HideView();
 }
 
 void Fantain::ShowView() {

@@ -6,12 +6,12 @@
 #include "hazards/Obstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
+#include "player/Player.h"
 #include "tutorial/Tutor.h"
 
 namespace vm {
 
 namespace {
-constexpr int kHeroLayer = 3;
 constexpr float kPressDepth = -0.25f;
 constexpr float kPressTime = 0.3f;
 constexpr float kSwapTime = 0.2f;
@@ -25,7 +25,7 @@ void ObstacleButton::Awake() {
 }
 
 void ObstacleButton::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().layer() != kHeroLayer || isComplete) return;
+    if (other.gameObject().layer() != Player::kLayer || isComplete) return;
     ManagerDung* manager = ManagerDung::Instance();
     if (manager && manager->GetCurrentLvl() == 9)
         if (Tutor* tutor = Tutor::Instance()) tutor->HideArrowTrap();

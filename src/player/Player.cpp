@@ -64,6 +64,17 @@ PlayerMoveController* Mover() {
 ManagerDung* Dungeon() {
     return ManagerDung::Instance();
 }
+// Calls `visit(enemy, distance)` for every living enemy of the run, `distance` from `here`.
+template <class Visit>
+void ForEachLivingEnemy(const Vec3& here, Visit visit) {
+    ManagerDung* dung = Dungeon();
+    if (!dung) return;
+    for (const Ref<Enemy>& ref : dung->enemies) {
+        Enemy* enemy = ref.Get();
+        if (!enemy || enemy->isDeath) continue;
+        visit(*enemy, glm::distance(enemy->gameObject().position(), here));
+    }
+}
 
 void QuestProgress(float value) {
     if (QuestManager* quests = QuestManager::Instance())
@@ -387,18 +398,12 @@ void Player::Update() {
 
 void Player::FindNearEnemy() {
     maxDistance = kReach;
-    ManagerDung* dung = Dungeon();
-    if (!dung) return;
-    const Vec3 here = gameObject().position();
-    for (const Ref<Enemy>& ref : dung->enemies) {
-        Enemy* enemy = ref.Get();
-        if (!enemy || enemy->isDeath) continue;
-        const float d = glm::distance(enemy->gameObject().position(), here);
+    ForEachLivingEnemy(gameObject().position(), [this](Enemy& enemy, float d) {
         if (d < maxDistance) {
             maxDistance = d;
-            currentEnemy = enemy;
+            currentEnemy = &enemy;
         }
-    }
+    });
 }
 
 void Player::RotationPlayer() {
@@ -562,36 +567,25 @@ void Player::StopBerserk() {
 }
 
 void Player::Splash() {
-    ManagerDung* dung = Dungeon();
-    if (!dung) return;
     const float value = CurrentSkillValue(ActiveSkillType::Splash);
-    const Vec3 here = gameObject().position();
     const bool power = BonusManager::IsActive(BonusType::Power);
-    for (const Ref<Enemy>& ref : dung->enemies) {
-        Enemy* enemy = ref.Get();
-        if (!enemy || enemy->isDeath) continue;
-        if (!(glm::distance(enemy->gameObject().position(), here) < kSplashRadius)) continue;
+    ForEachLivingEnemy(gameObject().position(), [&](Enemy& enemy, float d) {
+        if (!(d < kSplashRadius)) return;
         const int r = RollCritical();
         if (IsCritical(CriticalChance(), r))
-            enemy->ApplyDamage(2.0f * value, true, true);
+            enemy.ApplyDamage(2.0f * value, true, true);
         else if (power)
-            enemy->ApplyDamage(2.0f * value, false, true);
+            enemy.ApplyDamage(2.0f * value, false, true);
         else
-            enemy->ApplyDamage(value, false, true);
-    }
+            enemy.ApplyDamage(value, false, true);
+    });
 }
 
 void Player::Earthquake() {
     Play(earthquakeFx);
-    ManagerDung* dung = Dungeon();
-    if (!dung) return;
-    const Vec3 here = gameObject().position();
-    for (const Ref<Enemy>& ref : dung->enemies) {
-        Enemy* enemy = ref.Get();
-        if (!enemy || enemy->isDeath) continue;
-        if (glm::distance(enemy->gameObject().position(), here) < kEarthquakeRadius)
-            enemy->OnEarthquake();
-    }
+    ForEachLivingEnemy(gameObject().position(), [](Enemy& enemy, float d) {
+        if (d < kEarthquakeRadius) enemy.OnEarthquake();
+    });
 }
 
 }  // namespace vm

@@ -72,6 +72,21 @@ Vec3 PositionOf(const Component& c) {
     return c.gameObject().position();
 }
 
+// Refs to every component of type T in the scene, inactive ones included, in creation order.
+template <class T>
+std::vector<Ref<T>> Gather(const Scene& scene) {
+    std::vector<Ref<T>> out;
+    for (T* c : scene.FindObjectsOfType<T>(true)) out.emplace_back(c);
+    return out;
+}
+
+// The component when it is alive, active and enabled (what a scene search would find), else null.
+template <class T>
+T* Present(const Ref<T>& ref) {
+    T* c = ref.Get();
+    return c && c->IsActiveAndEnabled() ? c : nullptr;
+}
+
 }  // namespace
 
 void RunAutopilot::Tick(float dt) {
@@ -127,9 +142,24 @@ void RunAutopilot::Tick(float dt) {
     }
 }
 
+void RunAutopilot::RefreshTargets(ManagerDung& manager) {
+    RoomDung* spawn = manager.path.empty() ? nullptr : manager.path.front().Get();
+    if (spawn && targets_.spawn == spawn) return;
+    targets_ = RunTargets{};
+    if (!spawn) return;  // no dungeon set up yet
+    const Scene& scene = manager.scene();
+    targets_.spawn = spawn;
+    targets_.bonuses = Gather<CollectBonus>(scene);
+    targets_.equipment = Gather<CollectablleEquip>(scene);
+    targets_.keys = Gather<Key>(scene);
+    targets_.lockedDoors = Gather<DoorWithKey>(scene);
+    targets_.finishes = Gather<FinishRoom>(scene);
+}
+
 std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
     ManagerDung* manager = ManagerDung::Instance();
     if (!manager) return std::nullopt;
+    RefreshTargets(*manager);
 
     // The nearest living enemy by path.
     Enemy* nearest = nullptr;
@@ -155,25 +185,28 @@ std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
     }
 
     // Pickups lying within reach of the way: bonuses and equipment.
-    auto pickup = [&](const Component& c, bool isFollow) -> std::optional<Vec3> {
-        if (!c.gameObject().activeInHierarchy() || isFollow) return std::nullopt;
-        if (PathLength(hero, PositionOf(c)) > kMaxPickupPath) return std::nullopt;
-        return PositionOf(c);
+    auto nearPickup = [&](const auto& refs) -> std::optional<Vec3> {
+        for (const auto& ref : refs) {
+            const auto* c = Present(ref);
+            if (!c || c->isFollow) continue;
+            if (PathLength(hero, PositionOf(*c)) > kMaxPickupPath) continue;
+            return PositionOf(*c);
+        }
+        return std::nullopt;
     };
-    for (CollectBonus* bonus : manager->scene().FindObjectsOfType<CollectBonus>())
-        if (auto at = pickup(*bonus, bonus->isFollow)) {
-            activity_ = "bonus";
-            return at;
-        }
-    for (CollectablleEquip* equip : manager->scene().FindObjectsOfType<CollectablleEquip>())
-        if (auto at = pickup(*equip, equip->isFollow)) {
-            activity_ = "equipment";
-            return at;
-        }
+    if (auto at = nearPickup(targets_.bonuses)) {
+        activity_ = "bonus";
+        return at;
+    }
+    if (auto at = nearPickup(targets_.equipment)) {
+        activity_ = "equipment";
+        return at;
+    }
 
     // A key lying anywhere reachable comes before the rooms (a locked door needs it).
-    for (Key* key : manager->scene().FindObjectsOfType<Key>()) {
-        if (!key->gameObject().activeInHierarchy() || key->isFollow) continue;
+    for (const Ref<Key>& ref : targets_.keys) {
+        const Key* key = Present(ref);
+        if (!key || key->isFollow) continue;
         if (Reachable(hero, PositionOf(*key))) {
             activity_ = "key";
             return PositionOf(*key);
@@ -192,8 +225,9 @@ std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
         activity_ = "room " + std::to_string(i);
         if (Reachable(hero, goal)) return goal;
         // Behind a locked door: walk into the door itself.
-        for (DoorWithKey* door : manager->scene().FindObjectsOfType<DoorWithKey>()) {
-            if (!door->gameObject().activeInHierarchy()) continue;
+        for (const Ref<DoorWithKey>& ref : targets_.lockedDoors) {
+            const DoorWithKey* door = Present(ref);
+            if (!door) continue;
             const Vec3 p = PositionOf(*door);
             if (Reachable(hero, p) && glm::length(Flat(p) - Flat(hero)) > 0.5f) {
                 activity_ = "locked door";
@@ -203,10 +237,11 @@ std::optional<Vec3> RunAutopilot::NextGoal(const Vec3& hero) {
         return goal;  // straight at it; the sidestep gets round what is in the way
     }
     // Every room done: into the finish room's own trigger.
-    for (FinishRoom* finish : manager->scene().FindObjectsOfType<FinishRoom>()) {
-        activity_ = "finish";
-        return PositionOf(*finish);
-    }
+    for (const Ref<FinishRoom>& ref : targets_.finishes)
+        if (const FinishRoom* finish = Present(ref)) {
+            activity_ = "finish";
+            return PositionOf(*finish);
+        }
     activity_ = "done";
     return std::nullopt;
 }
@@ -237,8 +272,9 @@ void RunAutopilot::FireSkills(const Vec3& hero) {
             e && !e->isDeath && glm::length(Flat(PositionOf(*e)) - Flat(hero)) < kSkillReach)
             close = true;
     if (!close) return;
-    SkillPanel* panel = manager->scene().FindObjectOfType<SkillPanel>();
-    if (!panel) return;
+    if (!skillPanel_) skillPanel_ = manager->scene().FindObjectOfType<SkillPanel>(true);
+    SkillPanel* panel = skillPanel_.Get();
+    if (!panel || !panel->IsActiveAndEnabled()) return;
     if (CanvasGroup* group = panel->canvasGroup.Get(); group && !group->interactable) return;
     for (const Ref<SkillUIItem>& ref : panel->items) {
         SkillUIItem* item = ref.Get();

@@ -11,12 +11,23 @@
 // moment; a dead hero is respawned after the defeat delay (there is no defeat window to ask).
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vm {
+
+class CollectBonus;
+class CollectablleEquip;
+class DoorWithKey;
+class FinishRoom;
+class Key;
+class ManagerDung;
+class RoomDung;
+class SkillPanel;
 
 class ScriptedStick {
   public:
@@ -45,10 +56,24 @@ class RunAutopilot {
     int respawns() const { return respawns_; }
 
   private:
+    // What the pilot walks to besides enemies and rooms. All of it is placed when a dungeon is
+    // set up, so it is gathered once per dungeon rather than searched for every frame.
+    struct RunTargets {
+        Ref<RoomDung> spawn;  // the dungeon the lists belong to
+        std::vector<Ref<CollectBonus>> bonuses;
+        std::vector<Ref<CollectablleEquip>> equipment;
+        std::vector<Ref<Key>> keys;
+        std::vector<Ref<DoorWithKey>> lockedDoors;
+        std::vector<Ref<FinishRoom>> finishes;
+    };
+    // Gathers the targets again when the manager's dungeon is not the one they came from.
+    void RefreshTargets(ManagerDung& manager);
     std::optional<Vec3> NextGoal(const Vec3& hero);
     void SteerAlong(const Vec3& hero, const Vec3& goal);
     void FireSkills(const Vec3& hero);
 
+    RunTargets targets_;
+    Ref<SkillPanel> skillPanel_;
     ScriptedStick stick_;
     std::string activity_ = "idle";
     float deadFor_ = 0.0f;
