@@ -1,9 +1,11 @@
 #include "platform/anim/AnimatorControllerLoader.h"
 
+#include "platform/content/ContentFile.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace vm {
 namespace {
@@ -288,18 +290,20 @@ AnimatorControllerPtr ParseAnimatorController(const json& data, const std::strin
 
 AnimatorControllerPtr LoadAnimatorControllerFile(const std::filesystem::path& path,
                                                  std::vector<std::string>* errors) {
-    Problems p(path.string(), errors);
-    std::ifstream in(path);
+    // The content parser reads the file, so controllers may carry comments and malformed JSON
+    // is reported with its line and column like every other data file.
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        p.Add("/", "cannot be opened");
+        Problems(path.string(), errors).Add("/", "cannot be opened");
         return nullptr;
     }
-    json data = json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        p.Add("/", "is not valid JSON");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto file = ContentFile::Parse(text, path.string());
+    if (!file) {
+        if (errors) errors->insert(errors->end(), file.errors().begin(), file.errors().end());
         return nullptr;
     }
-    return ParseAnimatorController(data, path.stem().string(), path.string(), errors);
+    return ParseAnimatorController(file->json(), path.stem().string(), path.string(), errors);
 }
 
 AnimatorControllerLibrary& AnimatorControllerLibrary::Global() {

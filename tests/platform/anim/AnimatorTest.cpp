@@ -3,9 +3,11 @@
 #include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -289,6 +291,24 @@ TEST(AnimatorControllerLoaderTest, UnreadableFilesAreReportedAndTheLibraryKeepsT
     EXPECT_TRUE(library.LoadDirectory(std::string(VM_CONTENT_DIR) + "/anim"));
     EXPECT_TRUE(library.Find("sample"));
     library.Clear();
+}
+
+TEST(AnimatorControllerLoaderTest, ControllersMayCarryCommentsAndBrokenJsonIsPlacedByLine) {
+    test::TempDir dir;
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    };
+    std::vector<std::string> errors;
+    EXPECT_TRUE(LoadAnimatorControllerFile(
+        write("commented.json",
+              "// a controller with one state\n{\"states\": [{\"name\": \"Idle\", \"length\": 1}]}"),
+        &errors))
+        << (errors.empty() ? "" : errors[0]);
+    EXPECT_FALSE(
+        LoadAnimatorControllerFile(write("broken.json", "{\n  \"states\": [\n}"), &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken.json: line 3"), std::string::npos) << errors[0];
 }
 
 }  // namespace
