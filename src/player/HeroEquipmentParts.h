@@ -24,7 +24,7 @@ inline constexpr std::array<EquipmentPartPaths, 3> kHeroEquipmentParts = {{
 }};
 
 // Fills `equip` and `unequip` from the parts under `modelRoot`. A missing part is logged and
-// left out, so the rest of the look still follows the equipment. Returns whether all were found.
-bool FindEquipmentParts(GameObject& modelRoot, InventoryPlayer& equip, InventoryPlayer& unequip);
+// left out, so the rest of the look still follows the equipment.
+void FindEquipmentParts(GameObject& modelRoot, InventoryPlayer& equip, InventoryPlayer& unequip);
 
 }  // namespace vm

@@ -2,35 +2,25 @@
 #include "dungeon/ManagerDung.h"
 
 #include "core/GameDataCenter.h"
+#include "core/MemoryStoreFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vm {
 namespace {
 
-class ManagerDungTest : public ::testing::Test {
+class ManagerDungTest : public MemoryStoreFixture {
   protected:
-    void SetUp() override {
-        auto s = std::make_unique<MemoryStore>();
-        store = s.get();
-        Store::Install(std::move(s));
-    }
-    void TearDown() override { Store::Install(nullptr); }
-
     ManagerDung& MakeManager() {
         return engine.scene().CreateObject("ManagerDung")->AddComponent<ManagerDung>();
     }
 
-    MemoryStore* store = nullptr;
     Engine engine;
 };
 
