@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 
 namespace vm {
 namespace {
-
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> all;
-    return all;
-}
 
 // Passes of a looping clip one advance may fire events for; a longer stall skips the oldest.
 constexpr double kMaxPassesPerAdvance = 256.0;
@@ -22,15 +18,15 @@ const std::string kNoState;
 }  // namespace
 
 const std::vector<Animator*>& Animator::All() {
-    return Registry();
+    return InstanceList<Animator>::All();
 }
 
 void Animator::Awake() {
-    Registry().push_back(this);
+    InstanceList<Animator>::Add(this);
 }
 
 void Animator::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<Animator>::Remove(this);
 }
 
 void Animator::SetController(AnimatorControllerPtr controller) {

@@ -1,28 +1,23 @@
 #include "platform/camera/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceList.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 
 namespace vm {
-namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
-}
-}  // namespace
 
 void Camera::Awake() {
-    Registry().push_back(this);
+    InstanceList<Camera>::Add(this);
 }
 void Camera::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<Camera>::Remove(this);
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : Registry())
+    for (Camera* c : InstanceList<Camera>::All())
         if (c->isMainCamera && !c->targetTexture && !c->IsDestroyed() && c->IsActiveAndEnabled() &&
             !c->gameObject().IsDestroying())
             return c;
@@ -30,7 +25,7 @@ Camera* Camera::Main() {
 }
 
 const std::vector<Camera*>& Camera::All() {
-    return Registry();
+    return InstanceList<Camera>::All();
 }
 
 Vec2 Camera::pixelSize() const {

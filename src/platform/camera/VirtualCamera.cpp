@@ -1,15 +1,13 @@
 #include "platform/camera/VirtualCamera.h"
 
+#include "platform/engine/InstanceList.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vm {
 namespace {
 
-std::vector<VirtualCamera*>& Registry() {
-    static std::vector<VirtualCamera*> all;
-    return all;
-}
 uint64_t gActivations = 0;
 
 // Smooth noise in [-1, 1]: two sines at incommensurate rates, per axis.
@@ -22,17 +20,17 @@ float Wave(double phase, double seed) {
 }  // namespace
 
 const std::vector<VirtualCamera*>& VirtualCamera::All() {
-    return Registry();
+    return InstanceList<VirtualCamera>::All();
 }
 
 void VirtualCamera::Awake() {
-    Registry().push_back(this);
+    InstanceList<VirtualCamera>::Add(this);
 }
 void VirtualCamera::OnEnable() {
     activationIndex_ = ++gActivations;
 }
 void VirtualCamera::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<VirtualCamera>::Remove(this);
 }
 
 void VirtualCamera::UpdateState(float dt) {

@@ -1,23 +1,18 @@
 #include "platform/effects/LineRenderer.h"
 
 #include "platform/engine/Assert.h"
+#include "platform/engine/InstanceList.h"
 
 namespace vm {
-namespace {
-std::vector<LineRenderer*>& Registry() {
-    static std::vector<LineRenderer*> all;
-    return all;
-}
-}  // namespace
 
 const std::vector<LineRenderer*>& LineRenderer::All() {
-    return Registry();
+    return InstanceList<LineRenderer>::All();
 }
 void LineRenderer::Awake() {
-    Registry().push_back(this);
+    InstanceList<LineRenderer>::Add(this);
 }
 void LineRenderer::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<LineRenderer>::Remove(this);
 }
 
 void LineRenderer::SetPosition(int index, const Vec3& world) {

@@ -1,30 +1,25 @@
 #include "platform/effects/ParticleEffect.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceList.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vm {
-namespace {
-std::vector<ParticleEffect*>& Registry() {
-    static std::vector<ParticleEffect*> all;
-    return all;
-}
-}  // namespace
 
 ParticleEffect::ParticleEffect() : rng_(0) {}
 
 const std::vector<ParticleEffect*>& ParticleEffect::All() {
-    return Registry();
+    return InstanceList<ParticleEffect>::All();
 }
 
 void ParticleEffect::Awake() {
     rng_.Seed(0x9e3779b97f4a7c15ull ^ creationIndex());
-    Registry().push_back(this);
+    InstanceList<ParticleEffect>::Add(this);
 }
 void ParticleEffect::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<ParticleEffect>::Remove(this);
 }
 
 void ParticleEffect::OnEnable() {

@@ -1,6 +1,7 @@
 #include "platform/render/ModelPose.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,6 @@ namespace vm {
 namespace {
 
 constexpr float kTau = 6.28318530718f;
-
-std::vector<ModelPose*>& Registry() {
-    static std::vector<ModelPose*> all;
-    return all;
-}
 
 float Fraction(float t) {
     return t - std::floor(t);
@@ -30,13 +26,13 @@ float Span(float t, float a, float b) {
 }  // namespace
 
 void ModelPose::Awake() {
-    Registry().push_back(this);
+    InstanceList<ModelPose>::Add(this);
 }
 void ModelPose::OnDestroy() {
-    std::erase(Registry(), this);
+    InstanceList<ModelPose>::Remove(this);
 }
 const std::vector<ModelPose*>& ModelPose::All() {
-    return Registry();
+    return InstanceList<ModelPose>::All();
 }
 
 PoseOffsets ModelPose::Evaluate(std::string_view state, float time) {
