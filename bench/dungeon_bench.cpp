@@ -2,7 +2,6 @@
 // pickups' placement) per level and for all 30, and the resident memory of a built level and
 // of 100 build and destroy cycles.
 #include "core/GameDataCenter.h"
-#include "dungeon/DungeonLinks.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Engine.h"
@@ -39,7 +38,6 @@ struct World {
         engine.AddSystem<PhysicsWorld>();
         manager = &engine.scene().CreateObject("ManagerDung")->AddComponent<ManagerDung>();
         engine.scene().CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
-        DungeonLinks::Reset();
         manager->EnsureBuilders();
     }
     ~World() { Store::Install(nullptr); }

@@ -8,9 +8,7 @@
 #include "dungeon/RoomDung.h"
 #include "dungeon/Spawner.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyComponents.h"
 #include "enemies/EnemyData.h"
-#include "enemies/WorldComponents.h"
 #include "hazards/CollectBonus.h"
 #include "hazards/Collectable.h"
 #include "platform/anim/AnimComponents.h"
@@ -34,6 +32,8 @@
 #include "player/HeroBuilder.h"
 #include "player/Player.h"
 #include "progression/BonusManager.h"
+#include "root/EnemyComponents.h"
+#include "root/WorldComponents.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,17 @@
 # Helpers that give every module the same shape: one static library per folder,
 # sources picked up by glob, repository-rooted includes (#include "platform/engine/Scene.h").
+#
+# Layering is enforced by what each library can see, not only by what it links: a library's
+# include path holds only its own headers and those of the libraries below it, so an include
+# that reaches upward fails to compile. The platform sees only `platform/`; each game layer sees
+# the platform, the layers below it and itself (vm_add_game_layer).
 
 set(VM_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
+set(VM_PLATFORM_INCLUDE ${CMAKE_BINARY_DIR}/include/platform-only)
+file(MAKE_DIRECTORY ${VM_PLATFORM_INCLUDE})
+if(NOT EXISTS ${VM_PLATFORM_INCLUDE}/platform)
+  file(CREATE_LINK ${VM_SRC_ROOT}/platform ${VM_PLATFORM_INCLUDE}/platform SYMBOLIC)
+endif()
 
 function(vm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -25,14 +35,59 @@ function(vm_add_module)
   endforeach()
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
-    target_include_directories(${M_NAME} PUBLIC ${VM_SRC_ROOT})
+    target_include_directories(${M_NAME} PUBLIC ${VM_PLATFORM_INCLUDE})
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
     vm_warnings(${M_NAME})
   else()
     add_library(${M_NAME} INTERFACE)
-    target_include_directories(${M_NAME} INTERFACE ${VM_SRC_ROOT})
+    target_include_directories(${M_NAME} INTERFACE ${VM_PLATFORM_INCLUDE})
     target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
   endif()
+endfunction()
+
+# vm_add_game_layer(NAME <target> [DIRS <folders under src>] [FILES <paths under src, no
+#                   extension>] [EXCLUDE <paths under src, no extension>] [BELOW <target>])
+# One layer of the game: the sources of DIRS (less EXCLUDE) and of FILES. BELOW is the layer
+# right under it, which it links and whose headers it sees; it sees its own headers too, each
+# through a link in a tree of its own under the build folder, and nothing above it.
+function(vm_add_game_layer)
+  cmake_parse_arguments(L "" "NAME;BELOW" "DIRS;FILES;EXCLUDE" ${ARGN})
+  set(sources)
+  set(headers)
+  foreach(dir ${L_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${VM_SRC_ROOT}
+      ${VM_SRC_ROOT}/${dir}/*.cpp ${VM_SRC_ROOT}/${dir}/*.h)
+    foreach(f ${found})
+      string(REGEX REPLACE "\\.(h|cpp)$" "" stem ${f})
+      if(NOT stem IN_LIST L_EXCLUDE)
+        if(f MATCHES "\\.cpp$")
+          list(APPEND sources ${VM_SRC_ROOT}/${f})
+        else()
+          list(APPEND headers ${f})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  foreach(stem ${L_FILES})
+    if(EXISTS ${VM_SRC_ROOT}/${stem}.cpp)
+      list(APPEND sources ${VM_SRC_ROOT}/${stem}.cpp)
+    endif()
+    if(EXISTS ${VM_SRC_ROOT}/${stem}.h)
+      list(APPEND headers ${stem}.h)
+    endif()
+  endforeach()
+  set(tree ${CMAKE_BINARY_DIR}/include/${L_NAME})
+  file(REMOVE_RECURSE ${tree})
+  foreach(h ${headers})
+    get_filename_component(dir ${tree}/${h} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${VM_SRC_ROOT}/${h} ${tree}/${h} SYMBOLIC)
+  endforeach()
+  file(MAKE_DIRECTORY ${tree})
+  add_library(${L_NAME} STATIC ${sources})
+  target_include_directories(${L_NAME} PUBLIC ${tree})
+  target_link_libraries(${L_NAME} PUBLIC ${L_BELOW} vm_platform)
+  vm_warnings(${L_NAME})
 endfunction()
 
 # vm_add_tests(NAME <exe> DIRS <folders under tests> DEPS <targets>)

@@ -6,8 +6,6 @@
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/WorldFeeds.h"
-#include "core/Game.h"
-#include "core/GameSummary.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -20,9 +18,11 @@
 #include "platform/render/TestScene.h"
 #include "platform/ui/UiEventSystem.h"
 #include "player/Player.h"
-#include "player/RunAutopilot.h"
+#include "root/Game.h"
+#include "root/GameSummary.h"
+#include "root/RunAutopilot.h"
+#include "root/RunStart.h"
 #include "ui/LoadScreenInGame.h"
-#include "ui/RunStart.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,6 @@
 #include "core/GameDataQueries.h"
 
 #include "core/GameDataCenter.h"
-#include "dungeon/ManagerDung.h"
 #include "platform/engine/Random.h"
 #include "progression/ActiveSkillData.h"
 #include "progression/InventoryData.h"
@@ -27,11 +26,6 @@ float CurrentSkillValue(ActiveSkillType type) {
 int CurrentSkillLevel(ActiveSkillType type) {
     GameDataCenter* data = GameDataCenter::Instance();
     return data && data->skillData ? data->skillData->GetLvlSkill(type) : 1;
-}
-
-int CurrentRunLevel() {
-    ManagerDung* manager = ManagerDung::Instance();
-    return manager ? manager->GetCurrentLvl() : 1;
 }
 
 Quat RandomYaw() {

@@ -17,8 +17,6 @@ float CurrentEquipValue(ItemInventoryType type);
 // The skill's value and level; 0 and 1 without a data center.
 float CurrentSkillValue(ActiveSkillType type);
 int CurrentSkillLevel(ActiveSkillType type);
-// The level being played; 1 without a dungeon manager.
-int CurrentRunLevel();
 // A turn about the up axis by a whole number of degrees drawn from [0, 360).
 Quat RandomYaw();
 

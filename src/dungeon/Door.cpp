@@ -1,7 +1,7 @@
 #include "dungeon/Door.h"
 
+#include "core/PhysicsLayers.h"
 #include "dungeon/DoorWithKey.h"
-#include "dungeon/DungeonLinks.h"
 #include "dungeon/Gate.h"
 #include "dungeon/RoomDung.h"
 #include "platform/engine/GameObject.h"

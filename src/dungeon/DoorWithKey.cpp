@@ -1,23 +1,17 @@
 #include "dungeon/DoorWithKey.h"
 
 #include "core/GameDataCenter.h"
+#include "core/PhysicsLayers.h"
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "dungeon/Door.h"
-#include "dungeon/DungeonLinks.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
-#include "tutorial/Tutor.h"
 
 namespace vm {
-namespace {
-int CurrentLvl() {
-    ManagerDung* m = ManagerDung::Instance();
-    return m ? m->GetCurrentLvl() : 0;
-}
-}  // namespace
-
 void DoorWithKey::Init(Door* d) {
     door = d;
     GameDataCenter* data = GameDataCenter::Instance();
@@ -26,7 +20,7 @@ void DoorWithKey::Init(Door* d) {
 }
 
 void DoorWithKey::OnTriggerEnter(Collider& other) {
-    if (!DungeonLinks::IsHero(other) || isComplete) return;
+    if (!IsHero(other) || isComplete) return;
     GameDataCenter* data = GameDataCenter::Instance();
     Resource* keys =
         data && data->resourceData ? &data->resourceData->GetResource(resourceType) : nullptr;
@@ -35,17 +29,17 @@ void DoorWithKey::OnTriggerEnter(Collider& other) {
         if (isShow) HideKey();
         if (Door* d = door.Get()) d->OpenDoorWichKey();
         keys->RemoveRes(1.0f);
-        if (CurrentLvl() == 14)
-            if (Tutor* t = Tutor::Instance()) t->SendStepTutor(7);
+        if (ManagerDung::CurrentLvl() == 14)
+            if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->SendStepTutor(7);
         return;
     }
     ShowKey();
-    if (CurrentLvl() == 14)
-        if (Tutor* t = Tutor::Instance()) t->ShowRoomKey();
+    if (ManagerDung::CurrentLvl() == 14)
+        if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->ShowRoomKey();
 }
 
 void DoorWithKey::OnTriggerExit(Collider& other) {
-    if (DungeonLinks::IsHero(other) && isShow) HideKey();
+    if (IsHero(other) && isShow) HideKey();
 }
 
 void DoorWithKey::ShowKey() {

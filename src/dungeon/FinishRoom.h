@@ -1,6 +1,7 @@
 #pragma once
 // FinishRoom: the finish point of the finish room. The hero (layer 3) stepping in ends the
-// level once: analytics, Player.FinishDung, and one second later the results window.
+// level once: analytics, the run's finish (ManagerDung::FinishRun), and one second later the
+// results window.
 
 #include "platform/engine/Component.h"
 #include "platform/tween/TweenHandle.h"

@@ -1,9 +1,10 @@
 #include "dungeon/Key.h"
 
 #include "core/GameDataCenter.h"
-#include "dungeon/DungeonLinks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "player/FloatTextManager.h"
+#include "player/Player.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
 
@@ -13,14 +14,15 @@
 namespace vm {
 namespace {
 Vec3 AboveHero() {
-    return DungeonLinks::HeroPosition() + Vec3(0, 1.0f, 0);
+    const Player* hero = Player::Instance();
+    return (hero ? hero->gameObject().position() : Vec3(0.0f)) + Vec3(0, 1.0f, 0);
 }
 }  // namespace
 
 void Key::Update() {
     if (isCollected) return;
     RotateIdle();
-    if (!DungeonLinks::Hero()) return;
+    if (!Player::Instance()) return;
     if (!isFollow) {
         if (glm::distance(gameObject().position(), AboveHero()) >= 1.5f) return;
         isFollow = true;
@@ -53,7 +55,7 @@ void Key::Collect() {
 }
 
 void Key::ShowNumbers() {
-    DungeonLinks::FloatTextOverHero(
+    FloatTextManager::SpawnOverHero(
         " <color=white>+1</color><sprite=\"" + std::string(EnumName(resourceType)) + "\" index=0>",
         1.0f);
 }

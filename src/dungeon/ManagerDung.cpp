@@ -3,13 +3,14 @@
 #include "platform/input/InputSystem.h"
 
 #include "core/GameDataCenter.h"
-#include "dungeon/DungeonLinks.h"
+#include "core/RunScope.h"
 #include "dungeon/LevelCatalogue.h"
-#include "dungeon/RunScope.h"
+#include "dungeon/MapLevels.h"
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
+#include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
@@ -32,7 +33,10 @@ std::string TwoDigits(int value) {
 
 void ManagerDung::Awake() {
     RegisterInstance(this);
-    if (!DungeonLinks::hero) DungeonLinks::WireGame();
+    // The only start of a run: the sequence sets the timer, the hero and the camera in order.
+    finishLoad_ = LoadScreenInGame::OnFinishLoadForGame().Subscribe([this] {
+        if (Instance() == this) StartRun();
+    });
     auto catalogue = LevelCatalogue::Load();
     if (catalogue) {
         dungs = std::move(catalogue.value());
@@ -67,6 +71,16 @@ int ManagerDung::GetCurrentLvl() const {
 
 int ManagerDung::GetMaxOpenedLvl() {
     return lvl.Value();
+}
+
+int ManagerDung::CurrentLvl() {
+    ManagerDung* manager = Instance();
+    return manager ? manager->GetCurrentLvl() : 1;
+}
+
+int ManagerDung::MaxOpenedLvl() {
+    ManagerDung* manager = Instance();
+    return manager ? manager->GetMaxOpenedLvl() : 1;
 }
 
 void ManagerDung::GenerateDung() {

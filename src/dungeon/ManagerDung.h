@@ -12,6 +12,7 @@
 #include "core/SingleInstance.h"
 #include "dungeon/Dung.h"
 #include "dungeon/RoomDung.h"
+#include "dungeon/RunSequence.h"
 #include "dungeon/SnapFlowConfig.h"
 #include "enemies/Enemy.h"
 #include "platform/engine/Component.h"
@@ -37,6 +38,8 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     static inline Event<> OnCompleteLvl;
     // Raised when the highest opened level goes up.
     static inline Event<> OnChangeLvl;
+    // Raised at the end of a run's start, once the timer, the hero and the camera are set.
+    static inline Event<> OnRunStarted;
 
     // Binds the catalogue from content/config/levels.json, registers, and selects the highest
     // opened level. A stored highest level outside 1..30 is clamped (and rewritten) with a
@@ -51,7 +54,20 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     int GetCurrentLvl() const;
     // The highest opened level, 1..30.
     int GetMaxOpenedLvl();
+    // The same two questions asked of the registered manager, for everything that plays a run:
+    // 1 without a manager (tools and tests that build no main scene).
+    static int CurrentLvl();
+    static int MaxOpenedLvl();
     void SetCurrentDung(DungPtr dung) { currentDung = std::move(dung); }
+
+    // ---- the run (see RunSequence.h for the order of each step)
+    // Makes `lvl` current and lays it out behind the in-game loading screen; false (logged) for
+    // a level outside the catalogue.
+    bool StartLevelRun(int lvl) { return run_.Begin(lvl); }
+    // The loading screen's OnFinishLoadForGame: the run starts.
+    void StartRun() { run_.Start(); }
+    // The finish room was reached: the level is completed and the hero leaves it.
+    void FinishRun() { run_.Finish(); }
 
     // ---- level flow
     // Lays out currentDung with its theme's builder, seed and graph (levels 6-10, 16-20 and
@@ -175,6 +191,8 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     void PlaceInRoom(RoomDung* room, GameObject* pickup);
 
     TweenHandle setUpCall_;
+    RunSequence run_{*this};
+    Subscription finishLoad_;
 };
 
 }  // namespace vm

@@ -1,7 +1,7 @@
 // ManagerDung's dungeon side: the builders, the room graph and the walk.
 #include "dungeon/ManagerDung.h"
 
-#include "dungeon/RunScope.h"
+#include "core/RunScope.h"
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

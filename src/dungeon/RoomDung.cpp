@@ -2,8 +2,10 @@
 
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
+#include "core/PhysicsLayers.h"
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "dungeon/Door.h"
-#include "dungeon/DungeonLinks.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/Spawner.h"
 #include "dungeon/StatisticUIItem.h"
@@ -20,20 +22,21 @@
 #include "platform/physics/Collider.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
+#include "player/CameraController.h"
+#include "player/FloatTextManager.h"
+#include "player/Player.h"
+#include "progression/BonusManager.h"
 #include "progression/QuestManager.h"
 #include "progression/StatsConfig.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
-#include "tutorial/Tutor.h"
-#include "tutorial/TutorControl.h"
 #include "ui/WindowManager.h"
 
 namespace vm {
 namespace {
 
-int CurrentLvl() {
-    ManagerDung* m = ManagerDung::Instance();
-    return m ? m->GetCurrentLvl() : 0;
+void SetCameraBlend(float seconds) {
+    if (CameraController* camera = CameraController::Instance()) camera->SetTimeTween(seconds);
 }
 
 void QuestStep(QuestType type) {
@@ -87,14 +90,14 @@ void RoomDung::FindNeightbour() {
 
 void RoomDung::OnTriggerEnter(Collider& other) {
     if (!isInitializated) return;
-    const bool hero = DungeonLinks::IsHero(other);
-    const int lvl = CurrentLvl();
-    if (hero && !isComplete && !enemies.empty() && DungeonLinks::IsBonusActive(BonusType::Spear) &&
-        DungeonLinks::trowSpear)
-        DungeonLinks::trowSpear(enemies[std::size_t(Random::Range(0, int(enemies.size())))].Get());
+    const bool hero = IsHero(other);
+    const int lvl = ManagerDung::CurrentLvl();
+    if (hero && !isComplete && !enemies.empty() && BonusManager::IsActive(BonusType::Spear))
+        if (Player* player = Player::Instance())
+            player->TrowSpear(enemies[std::size_t(Random::Range(0, int(enemies.size())))].Get());
     if (hero && !isComplete && enemies.empty() && !chest && !obstacleButton) ChangeRoom();
     if (hero && !isComplete && lvl == 9 && roomType == RoomType::TrapRoom)
-        if (Tutor* t = Tutor::Instance()) t->OnPart_4();
+        if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->OnPart_4();
     if (hero && !isComplete && lvl == 5 && roomType == RoomType::SimpleRoom && !enemies.empty() &&
         enemies.front() && enemies.front()->enemyType == EnemyType::OrcBoss)
         if (WindowManager* w = WindowManager::Instance()) w->OpenWindow(WindowType::BossWindow);
@@ -103,23 +106,23 @@ void RoomDung::OnTriggerEnter(Collider& other) {
     if (hero && !isComplete && lvl == 2 && !Store::Get().HasKey("FirstSkill")) {
         ManagerDung* m = ManagerDung::Instance();
         if (m && m->path.size() > 2 && m->path[2] == this)
-            if (Tutor* t = Tutor::Instance()) t->OnPartSkill();
+            if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->OnPartSkill();
     }
     if (hero && spawner) WakeEnemies(true);
 }
 
 void RoomDung::OnTriggerExit(Collider& other) {
     if (!isInitializated) return;
-    const bool hero = DungeonLinks::IsHero(other);
+    const bool hero = IsHero(other);
     if (roomType == RoomType::SpawnRoom) {
         if (hero) {
             OpenDoor();
-            if (Tutor* t = Tutor::Instance()) t->SendStepTutor(0);
+            if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->SendStepTutor(0);
         }
-        if (CurrentLvl() == 1)
-            if (TutorControl* c = TutorControl::Instance()) c->HideTutor();
+        if (ManagerDung::CurrentLvl() == 1)
+            if (TutorialMoments* c = Seam<TutorialMoments>::Get()) c->HideTutor();
     }
-    if (hero) DungeonLinks::SetCameraBlend(0.5f);
+    if (hero) SetCameraBlend(0.5f);
     if (hero && spawner) WakeEnemies(false);
 }
 
@@ -172,7 +175,7 @@ float RoomDung::RewardGold(int lvl) const {
 
 void RoomDung::AddReward() {
     if (roomType == RoomType::Corridor) return;
-    const float gold = RewardGold(CurrentLvl());
+    const float gold = RewardGold(ManagerDung::CurrentLvl());
     GameDataCenter* data = GameDataCenter::Instance();
     if (data && data->resourceData)
         data->resourceData->GetResource(ResourceType::Gold).AddRes(gold);
@@ -180,7 +183,7 @@ void RoomDung::AddReward() {
 }
 
 void RoomDung::ShowNumbers(float value) {
-    DungeonLinks::FloatTextOverHero("<size=7><color=orange>+" + FloatExtension::Format(value) +
+    FloatTextManager::SpawnOverHero("<size=7><color=orange>+" + FloatExtension::Format(value) +
                                         "</color><sprite=\"Gold\" index=0></size>",
                                     0.5f);
 }
@@ -192,7 +195,7 @@ void RoomDung::OpenDoor() {
 
 void RoomDung::ChangeRoom() {
     if (isComplete) return;
-    DungeonLinks::SetCameraBlend(0.5f);
+    SetCameraBlend(0.5f);
     if (VibrationManager* v = VibrationManager::Instance()) v->MediumButton();
     AddReward();
     if (AudioManager* a = AudioManager::Instance()) a->Play(AudioType::ChangeRoom);
@@ -214,7 +217,7 @@ void RoomDung::ChangeRoom() {
     if (roomType == RoomType::Corridor) {
         OpenDoor();
     } else {
-        if (DungeonLinks::upgradeEffect) DungeonLinks::upgradeEffect();
+        if (Player* player = Player::Instance()) player->UpgradeEffect();
         if (StatisticUIItem* counter = roomCounter.Get()) counter->SetProgress(1.0f);
         QuestStep(QuestType::TakingRoom);
         for (const Ref<Door>& d : doors) {
@@ -227,11 +230,11 @@ void RoomDung::ChangeRoom() {
     }
     if (ManagerDung* m = ManagerDung::Instance()) m->UpdateLastRoom(this);
     if (Fantain* f = fantain.Get()) {
-        const bool low = DungeonLinks::heroHp && DungeonLinks::heroHpMax &&
-                         DungeonLinks::heroHp() < DungeonLinks::heroHpMax() * 0.5f;
+        const Player* player = Player::Instance();
+        const bool low = player && player->hp < float(player->hpMax) * 0.5f;
         if (low) {
             f->gameObject().SetActive(true);
-            if (Tutor* t = Tutor::Instance()) t->OnPart_Fontain(f);
+            if (TutorialMoments* t = Seam<TutorialMoments>::Get()) t->OnPart_Fontain(f);
         }
     }
     OnComplete.Raise();

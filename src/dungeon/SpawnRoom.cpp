@@ -1,12 +1,12 @@
 #include "dungeon/SpawnRoom.h"
 
-#include "dungeon/DungeonLinks.h"
 #include "platform/engine/GameObject.h"
+#include "player/Player.h"
 
 namespace vm {
 
 void SpawnRoom::Start() {
-    if (DungeonLinks::spawnToStart) DungeonLinks::spawnToStart(gameObject().position());
+    if (Player* hero = Player::Instance()) hero->SpawnToStart(gameObject().position());
 }
 
 }  // namespace vm

@@ -89,8 +89,7 @@ std::vector<EnemyType> Spawner::OrdinaryGroup(int lvl) {
 }
 
 void Spawner::SpawnEnemies() {
-    ManagerDung* manager = ManagerDung::Instance();
-    const int lvl = manager ? manager->GetCurrentLvl() : 1;
+    const int lvl = ManagerDung::CurrentLvl();
     const std::vector<EnemyType> group = ChooseGroup(lvl);
     if (isUnboarding || HandSetting) {
         SpawnEnemies(group);  // fixed lists are remembered
@@ -101,8 +100,7 @@ void Spawner::SpawnEnemies() {
 
 void Spawner::SpawnEnemies(const std::vector<EnemyType>& enemyTypes) {
     enemies = enemyTypes;
-    ManagerDung* manager = ManagerDung::Instance();
-    const int lvl = manager ? manager->GetCurrentLvl() : 1;
+    const int lvl = ManagerDung::CurrentLvl();
     for (EnemyType type : enemyTypes) SpawnOne(type, lvl);
 }
 

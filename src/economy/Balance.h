@@ -11,13 +11,14 @@
 // Additive* functions take the current dungeon level. Levels are >= 1.
 
 #include "economy/Cost.h"
-#include "hazards/ObstacleType.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/TweenHandle.h"
 
 #include <cstdint>
 
 namespace vm {
+
+enum class ObstacleType : int32_t;  // hazards/ObstacleType.h
 
 class GameObject;
 

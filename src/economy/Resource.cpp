@@ -1,7 +1,5 @@
 #include "economy/Resource.h"
 
-#include "progression/QuestManager.h"
-
 #include <string>
 
 namespace vm {
@@ -17,10 +15,7 @@ void Resource::SetAmount(float value) {
 
 void Resource::AddRes(float value) {
     amount->SetValue(amount->Value() + value);
-    if (type == ResourceType::Gold) {
-        if (QuestManager* quests = QuestManager::Instance())
-            quests->UpdateProgressQuest(QuestType::CollectGold, value);
-    }
+    Added.Raise(type, value);
     ValueChanged.Raise();
 }
 

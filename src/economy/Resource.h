@@ -32,6 +32,8 @@ class Resource {
     ResourceType type;
     std::shared_ptr<SavableFloat> amount;
     Event<> ValueChanged;
+    // Any resource's AddRes, with its kind and the amount added (the gold quest follows it).
+    static inline Event<ResourceType, float> Added;
 };
 
 }  // namespace vm

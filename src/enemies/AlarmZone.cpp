@@ -1,6 +1,6 @@
 #include "enemies/AlarmZone.h"
 
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"

@@ -1,7 +1,7 @@
 #include "enemies/AxeBoss.h"
 
+#include "core/ChildBinding.h"
 #include "enemies/Bullet.h"
-#include "enemies/ChildBinding.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"

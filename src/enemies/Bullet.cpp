@@ -1,7 +1,7 @@
 #include "enemies/Bullet.h"
 
-#include "dungeon/DungeonLinks.h"
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
+#include "core/PhysicsLayers.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"

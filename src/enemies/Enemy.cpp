@@ -1,7 +1,8 @@
 #include "enemies/Enemy.h"
 
-#include "ui/HpPanelBuilder.h"
+#include "player/HpPanelBuilder.h"
 
+#include "core/ChildBinding.h"
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
@@ -9,9 +10,7 @@
 #include "dungeon/RoomDung.h"
 #include "dungeon/Spawner.h"
 #include "economy/Balance.h"
-#include "enemies/ChildBinding.h"
 #include "enemies/EnemyData.h"
-#include "enemies/GameLinks.h"
 #include "hazards/Collectable.h"
 #include "platform/anim/Animator.h"
 #include "platform/effects/ParticleEffect.h"
@@ -19,8 +18,10 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
+#include "player/FloatTextManager.h"
 #include "player/Player.h"
 #include "player/UIPanel.h"
+#include "progression/BonusManager.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
 
@@ -253,7 +254,7 @@ std::string Enemy::DamageText(float valueDamage, bool isCrit) {
 
 void Enemy::ShowDamage(float valueDamage, bool isCrit) {
     const Vec3 at = gameObject().position() + Vec3(Random::Range(-0.5f, 0.5f), 1.5f, 0.0f);
-    ShowFloatText(NumberType::DamageEnemy, 1.0f, at, DamageText(valueDamage, isCrit));
+    FloatTextManager::Spawn(NumberType::DamageEnemy, 1.0f, at, DamageText(valueDamage, isCrit));
 }
 
 void Enemy::Death() {
@@ -265,7 +266,7 @@ void Enemy::Death() {
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::KillEnemy, 1.0f);
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::DeathEnemy);
-    CountKillOnPanel();
+    // TODO(PanelStatistic): the in-run panel's enemy counter advances by 1.
     if (UIPanel* panel = uiPanel.Get()) panel->OffCanvas();
 
     isDeath = true;
@@ -326,7 +327,7 @@ void Enemy::SpawnReward(float reward) {
     };
 
     // 2. The room's last enemy, from level 5 on: a scroll in a quarter of the cases.
-    const int lvl = CurrentRunLevel();
+    const int lvl = ManagerDung::CurrentLvl();
     if (lvl >= 5 && Random::Range(1, 101) <= 25) {
         const Spawner* s = spawner.Get();
         if (s && s->CheckAllDeath()) dropScroll(enemyType == EnemyType::OrcBoss ? 10.0f : 1.0f);
@@ -356,7 +357,7 @@ void Enemy::EarthquakeEffect() {
     float damage = 0.0f;
     if (GameDataCenter* data = GameDataCenter::Instance(); data && data->skillData)
         damage = data->skillData->GetCurrentValueSkill(ActiveSkillType::Earthquake);
-    if (IsBonusActive(BonusType::Power)) damage *= 2.0f;
+    if (BonusManager::IsActive(BonusType::Power)) damage *= 2.0f;
     ApplyDamage(damage, false, false);
     if (float(countTick) >= Balance::durationEarthquake) {
         isEarthquake = false;

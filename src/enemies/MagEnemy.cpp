@@ -1,7 +1,7 @@
 #include "enemies/MagEnemy.h"
 
+#include "core/ChildBinding.h"
 #include "enemies/AlarmZone.h"
-#include "enemies/ChildBinding.h"
 #include "enemies/ShamanBullet.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"

@@ -1,9 +1,9 @@
 #include "enemies/OrcBoss.h"
 
+#include "core/ChildBinding.h"
+#include "core/RunScope.h"
 #include "dungeon/Spawner.h"
 #include "enemies/AxeBoss.h"
-#include "enemies/ChildBinding.h"
-#include "enemies/GameLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"
@@ -199,7 +199,7 @@ void OrcBoss::FinishCast_2() {
         const GameObject* from = point.Get();
         if (!from) continue;
         GameObject* made = CurrentScene().Instantiate(axeBoss, from->position(), from->rotation(),
-                                                      ProjectileRoot());
+                                                      RunScope::Root());
         if (!made) continue;
         if (AxeBoss* axe = made->GetComponent<AxeBoss>()) axe->Init(this);
     }

@@ -1,9 +1,9 @@
 #include "enemies/RangeEnemy.h"
 
-#include "dungeon/DungeonLinks.h"
+#include "core/ChildBinding.h"
+#include "core/PhysicsLayers.h"
+#include "core/RunScope.h"
 #include "enemies/Bullet.h"
-#include "enemies/ChildBinding.h"
-#include "enemies/GameLinks.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LayerMask.h"
@@ -85,7 +85,7 @@ void RangeEnemy::Attack() {
     GameObject* spawnAt = posSpawnBullet.Get();
     if (!bullet || !spawnAt) return;
     GameObject* made = CurrentScene().Instantiate(bullet, spawnAt->position(), spawnAt->rotation(),
-                                                  ProjectileRoot());
+                                                  RunScope::Root());
     if (!made) return;
     if (Bullet* arrow = made->GetComponent<Bullet>()) arrow->Init(this, posTarget);
 }

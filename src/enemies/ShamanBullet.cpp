@@ -1,8 +1,8 @@
 #include "enemies/ShamanBullet.h"
 
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
+#include "core/RunScope.h"
 #include "enemies/Enemy.h"
-#include "enemies/GameLinks.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
@@ -32,7 +32,7 @@ void ShamanBullet::Init(Enemy* caster, const Vec3& aim) {
 
 void ShamanBullet::Fly(std::function<void()> OnFinishActon) {
     GameObject& o = gameObject();
-    o.SetParent(ProjectileRoot());  // off the hand, into the run
+    o.SetParent(RunScope::Root());  // off the hand, into the run
     if (GameObject* model = modelBullet.Get()) {
         Ref<GameObject> m(model);
         Tween::Scale(m, Vec3(kGrow), kGrowTime).SetRelative().OnComplete([m] {

@@ -2,10 +2,11 @@
 
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
 #include "economy/Balance.h"
-#include "enemies/GameLinks.h"
 #include "hazards/Collectable.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Random.h"
@@ -14,7 +15,6 @@
 #include "player/Player.h"
 #include "progression/QuestManager.h"
 #include "services/AudioManager.h"
-#include "tutorial/Tutor.h"
 
 namespace vm {
 
@@ -38,11 +38,11 @@ void Chest::Open() {
     if (isCollect) return;
     GameObject* parent = gameObject().parent();
     roomDung = parent ? parent->GetComponent<RoomDung>() : nullptr;
-    if (CurrentRunLevel() == 7)
-        if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(5);
+    if (ManagerDung::CurrentLvl() == 7)
+        if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(5);
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::CollectChest, 1.0f);
-    CountChestOnPanel();
+    // TODO(PanelStatistic): the in-run panel's chest counter advances by 1.
     isCollect = true;
     if (Animator* anim = animator.Get()) anim->Play("Open");
 }
@@ -54,7 +54,7 @@ void Chest::PlaySound() {
 void Chest::SpawnReward() {
     GameDataCenter* data = GameDataCenter::Instance();
     if (!data) return;
-    float total = float(Balance::AdditiveChestGold(CurrentRunLevel()));
+    float total = float(Balance::AdditiveChestGold(ManagerDung::CurrentLvl()));
     if (data->statsConfig) total += data->statsConfig->GetCurrentValueStat(StatType::ValueChest);
     valueReward = total;
     const int count = CoinCount(total);

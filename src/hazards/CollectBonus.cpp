@@ -1,9 +1,9 @@
 #include "hazards/CollectBonus.h"
 
-#include "enemies/ChildBinding.h"
-#include "enemies/GameLinks.h"
+#include "core/ChildBinding.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "player/FloatTextManager.h"
 #include "player/Player.h"
 #include "progression/BonusManager.h"
 
@@ -34,7 +34,7 @@ void FollowPickup::ShowText(const std::string& text) {
     const Player* hero = Player::Instance();
     if (!hero) return;
     const Vec3 at = hero->gameObject().position() + Vec3(float(Random::Range(-1, 2)), 2.0f, 0.0f);
-    ShowFloatText(NumberType::Other, kNameTextLife, at, text);
+    FloatTextManager::Spawn(NumberType::Other, kNameTextLife, at, text);
 }
 
 void CollectBonus::Awake() {
@@ -55,7 +55,7 @@ void CollectBonus::Collect() {
     if (BonusManager* bonuses = BonusManager::Instance()) bonuses->TakeBonus(bonusType);
     // The gold bonus shows its own payout number instead of a name.
     if (bonusType != BonusType::Gold)
-        FollowPickup::ShowText(FollowPickup::NameText(BonusName(bonusType)));
+        FollowPickup::ShowText(FollowPickup::NameText(BonusManager::BonusName(bonusType)));
     isFollow = false;
     gameObject().SetActive(false);
 }

@@ -1,12 +1,12 @@
 #include "hazards/Collectable.h"
 
+#include "core/ChildBinding.h"
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
-#include "enemies/ChildBinding.h"
-#include "enemies/GameLinks.h"
 #include "platform/content/EnumNames.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tween.h"
+#include "player/FloatTextManager.h"
 #include "player/Player.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
@@ -92,7 +92,7 @@ void Collectable::Collect() {
     if (const Player* hero = Player::Instance()) {
         const Vec3 at =
             hero->gameObject().position() + Vec3(float(Random::Range(-1, 2)), 2.0f, 0.0f);
-        ShowFloatText(NumberType::Other, kPickupTextLife, at, PickupText(paid, amount));
+        FloatTextManager::Spawn(NumberType::Other, kPickupTextLife, at, PickupText(paid, amount));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "hazards/CollectablleEquip.h"
 
+#include "core/ChildBinding.h"
 #include "core/GameDataCenter.h"
-#include "enemies/ChildBinding.h"
 #include "hazards/CollectBonus.h"
 #include "platform/content/EnumNames.h"
 

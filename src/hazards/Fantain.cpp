@@ -1,6 +1,6 @@
 #include "hazards/Fantain.h"
 
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
 #include "hazards/FontainWindow.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"

@@ -1,9 +1,9 @@
 #include "hazards/FontainWindow.h"
 
+#include "core/ChildBinding.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "economy/Balance.h"
-#include "enemies/ChildBinding.h"
 #include "hazards/Fantain.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Store.h"
@@ -14,8 +14,7 @@ namespace vm {
 
 namespace {
 void LogLevelEvent(const char* name) {
-    ManagerDung* manager = ManagerDung::Instance();
-    Analytics::Instance().LogEvent(name, {{"Level", manager ? manager->GetCurrentLvl() : 0}});
+    Analytics::Instance().LogEvent(name, {{"Level", ManagerDung::CurrentLvl()}});
 }
 void Press(const Ref<Button>& button) {
     if (Button* b = button.Get()) Balance::ScaleClickButton(b->gameObject());

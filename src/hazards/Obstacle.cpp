@@ -1,7 +1,7 @@
 #include "hazards/Obstacle.h"
 
+#include "core/ChildBinding.h"
 #include "economy/Balance.h"
-#include "enemies/ChildBinding.h"
 #include "hazards/DeathTrigger.h"
 
 namespace vm {

@@ -1,13 +1,14 @@
 #include "hazards/ObstacleButton.h"
 
+#include "core/ChildBinding.h"
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
-#include "enemies/ChildBinding.h"
 #include "hazards/Obstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 #include "player/Player.h"
-#include "tutorial/Tutor.h"
 
 namespace vm {
 
@@ -28,7 +29,7 @@ void ObstacleButton::OnTriggerEnter(Collider& other) {
     if (other.gameObject().layer() != Player::kLayer || isComplete) return;
     ManagerDung* manager = ManagerDung::Instance();
     if (manager && manager->GetCurrentLvl() == 9)
-        if (Tutor* tutor = Tutor::Instance()) tutor->HideArrowTrap();
+        if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->HideArrowTrap();
     isComplete = true;
     // A button whose template lists no traps controls the traps of its room.
     if (obstacles.empty())

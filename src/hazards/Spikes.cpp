@@ -1,6 +1,6 @@
 #include "hazards/Spikes.h"
 
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 

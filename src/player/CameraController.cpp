@@ -8,7 +8,6 @@
 #include "platform/tween/Tween.h"
 #include "player/PlayerMoveController.h"
 #include "progression/SkillPanel.h"
-#include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
 
 namespace vm {
@@ -23,7 +22,6 @@ void CameraController::Awake() {
     RegisterInstance(this);
     if (!skillPanel) skillPanel = scene().FindObjectOfType<SkillPanel>(true);
     if (!brain) brain = scene().FindObjectOfType<CameraBrain>(true);
-    finishLoad_ = LoadScreenInGame::OnFinishLoadForGame().Subscribe([this] { ResetNavigation(); });
 }
 
 void CameraController::Update() {

@@ -44,7 +44,6 @@ class CameraController : public Component, public KeepFirstInstance<CameraContro
     void SetTimeTween(float time);
 
   private:
-    Subscription finishLoad_;
 };
 
 }  // namespace vm

@@ -1,5 +1,8 @@
 #include "player/FloatTextManager.h"
 
+#include "platform/engine/Random.h"
+#include "player/Player.h"
+
 #include "platform/effects/FloatingText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -41,6 +44,14 @@ void FloatTextManager::Spawn(NumberType numberType, float lifetime, const Vec3& 
     if (!from || !system) return;
     if (lifetime >= 0.0f) from->lifetime = lifetime;
     system->Spawn(*from, position, std::move(richText));
+}
+
+void FloatTextManager::SpawnOverHero(std::string richText, float lifetime) {
+    const Player* hero = Player::Instance();
+    if (!hero) return;
+    const float r = float(Random::Range(-1, 2));
+    Spawn(NumberType::Other, lifetime, hero->gameObject().position() + Vec3(r, 2.0f, 0.0f),
+          std::move(richText));
 }
 
 }  // namespace vm

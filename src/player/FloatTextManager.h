@@ -42,6 +42,9 @@ class FloatTextManager : public Component, public KeepLastInstance<FloatTextMana
     // manager, a template or a floating-text system.
     static void Spawn(NumberType numberType, float lifetime, const Vec3& position,
                       std::string richText);
+    // A text of the kind Other over the hero: at its position + (r, 2, 0), r one of -1, 0, 1.
+    // Nothing without a hero.
+    static void SpawnOverHero(std::string richText, float lifetime);
 };
 
 }  // namespace vm

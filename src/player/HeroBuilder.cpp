@@ -1,6 +1,6 @@
 #include "player/HeroBuilder.h"
 
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/effects/ParticleEffect.h"
@@ -13,11 +13,11 @@
 #include "player/AnimationPlayerController.h"
 #include "player/HeroEquipmentParts.h"
 #include "player/HeroModelManager.h"
+#include "player/HpPanelBuilder.h"
 #include "player/Player.h"
 #include "player/PlayerMoveController.h"
 #include "player/Spear.h"
 #include "player/UIPanel.h"
-#include "ui/HpPanelBuilder.h"
 
 namespace vm {
 

@@ -1,6 +1,6 @@
 #include "player/HeroPreviewBuilder.h"
 
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/LayerMask.h"

@@ -3,8 +3,10 @@
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
+#include "core/RunScope.h"
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
-#include "dungeon/RunScope.h"
 #include "economy/Balance.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
@@ -29,8 +31,6 @@
 #include "progression/Stat.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
-#include "tutorial/Tutor.h"
-#include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
@@ -106,7 +106,6 @@ void Player::Init() {
     statUpgrade_ = Stat::OnUpgrade.Subscribe([this] { UpdateStats(); });
     itemUpgrade_ = ItemInventory::OnUpgrade.Subscribe([this] { UpdateStats(); });
     UpdateStats();
-    finishLoad_ = LoadScreenInGame::OnFinishLoadForGame().Subscribe([this] { StartGame(); });
 }
 
 AnimationPlayerController* Player::Anim() const {
@@ -142,32 +141,16 @@ void Player::StartGame() {
         panel->MoveBackPos();
         panel->OnCanvas();
     }
-    ManagerDung* dung = Dungeon();
-    if (dung) {
-        dung->isWorkTimer = true;
-        if (GameDataCenter* data = GameDataCenter::Instance(); data && data->resourceData) {
-            dung->startValueGold = (*data->resourceData)[ResourceType::Gold];
-            dung->startValueScroll = (*data->resourceData)[ResourceType::Scroll];
-        }
-        dung->ResetTimer();
-    }
-    if (MainWindow* main = MainWindow::Instance()) {
-        main->OnGameUI();
-        if (dung)
-            main->InitStatisticPanel(float(dung->GetMaxCountRooms()),
-                                     float(dung->GetMaxCountEnemies()),
-                                     float(dung->GetMaxBonuses()), float(dung->GetMaxCountChest()));
-    }
-    const int lvl = dung ? dung->GetCurrentLvl() : 0;
+    const int lvl = ManagerDung::CurrentLvl();
     if (lvl == 1) {
-        if (Tutor* tutor = Tutor::Instance()) tutor->OnPart_1();
+        if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->OnPart_1();
     } else if (lvl == 7) {
         DelayedOwned(kTutorDelay, [] {
-            if (Tutor* tutor = Tutor::Instance()) tutor->OnPart_3();
+            if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->OnPart_3();
         });
     } else if (lvl == 14) {
         DelayedOwned(kTutorDelay, [] {
-            if (Tutor* tutor = Tutor::Instance()) tutor->OnPartTutorWithKey();
+            if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->OnPartTutorWithKey();
         });
     } else if (PlayerMoveController* mover = Mover()) {
         mover->OnMovingPlayer();
@@ -286,10 +269,6 @@ void Player::HealForMainMenu() {
 
 void Player::FinishDung() {
     StopRunEffects();
-    if (ManagerDung* dung = Dungeon()) {
-        dung->isWorkTimer = false;
-        dung->CompleteLvl();
-    }
     if (UIPanel* panel = uiPanel.Get()) panel->OffCanvas();
     if (PlayerMoveController* mover = Mover()) mover->OffMovingPlayer();
     Play(tpEffect);

@@ -86,7 +86,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     // hpMax = StartPower + Armor, hp = hpMax; attack = ValueBonusPowerForKill + Sword; speed =
     // SpeedMove + Boots; "SpeedAttack" 1.2.
     void UpdateStats();
-    // The loading screen finished a level: timer, start values, panel, control or tutorial.
+    // The hero's part of a run's start (the run's sequence calls it): full health, its panel,
+    // then the level's tutorial moment or the control switched on.
     void StartGame();
     // The spawn room of a new level places the hero at `pos`.
     void SpawnToStart(const Vec3& pos);
@@ -101,7 +102,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     // Back to the menu spot.
     void ResetPlayer();
     void HealForMainMenu();
-    // The hero reached the finish room.
+    // The hero's part of a run's finish (after the level is completed): effects stop, the
+    // panel and control go off, the hero teleports out of sight.
     void FinishDung();
     // Passive and fountain regeneration, the danger vignette; every frame first.
     void HpRegen();
@@ -157,7 +159,7 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void DelayedOwned(float seconds, std::function<void()> call);
     class AnimationPlayerController* Anim() const;
 
-    Subscription statUpgrade_, itemUpgrade_, finishLoad_;
+    Subscription statUpgrade_, itemUpgrade_;
 };
 
 }  // namespace vm

@@ -183,4 +183,10 @@ void BonusManager::ShowGold(float value, ResourceType resourceType) {
     FloatTextManager::Spawn(NumberType::Other, 1.0f, at, GoldText(value, resourceType));
 }
 
+std::string BonusManager::BonusName(BonusType bonusType) {
+    const BonusManager* bonuses = Instance();
+    const BonusConfig* config = bonuses ? bonuses->Config() : nullptr;
+    return config ? config->Get(bonusType).name : std::string(EnumName(bonusType));
+}
+
 }  // namespace vm

@@ -43,6 +43,9 @@ class BonusManager : public Component, public KeepLastInstance<BonusManager> {
     static std::string GoldText(float value, ResourceType resourceType);
 
     // Whether it is static-safe to ask: false without a manager.
+    // The display name of a bonus kind, from the bonus configuration (its enumerator name
+    // without a manager or configuration).
+    static std::string BonusName(BonusType bonusType);
     static bool IsActive(BonusType bonusType) {
         return Instance() && Instance()->CheckActiveBonus(bonusType);
     }

@@ -10,11 +10,6 @@
 namespace vm {
 namespace {
 
-int MaxOpenedLvl() {
-    ManagerDung* dung = ManagerDung::Instance();
-    return dung ? dung->GetMaxOpenedLvl() : 1;
-}
-
 // The Gold of every stat's next price, summed.
 float StatGoldPriceSum() {
     GameDataCenter* data = GameDataCenter::Instance();
@@ -65,7 +60,7 @@ void Quest::Init(QuestType type, QuesDifficult difficult, float target, float re
 Cost Quest::CalculateReward(QuesDifficult difficult) {
     const QuestInfo* info = ConfiguredInfo(questType);
     const float baseGold = info ? info->reward[ResourceType::Gold] : 0.0f;
-    const int maxLvl = MaxOpenedLvl();
+    const int maxLvl = ManagerDung::MaxOpenedLvl();
     const float statSum = maxLvl > 4 ? StatGoldPriceSum() : 0.0f;
     return Cost{{ResourceType::Gold, RewardGold(baseGold, difficult, maxLvl, statSum)}};
 }
@@ -83,7 +78,7 @@ void Quest::UpdateProgress(float value) {
 void Quest::ClaimReward() {
     // Only a waiting reward is paid: a Claimed quest's row may still be pressed.
     if (currentState != StateQuest::Complete) return;
-    const AnalyticsParams level{{"Level", MaxOpenedLvl()}};
+    const AnalyticsParams level{{"Level", ManagerDung::MaxOpenedLvl()}};
     if (questType == QuestType::CompleteAllDaily) {
         Analytics::Instance().LogEvent("Complete_All_Daily_Quests", level);
     } else {

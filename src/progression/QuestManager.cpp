@@ -1,6 +1,7 @@
 #include "progression/QuestManager.h"
 
 #include "core/FloatExtension.h"
+#include "economy/Resource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -14,6 +15,11 @@ namespace vm {
 
 void QuestManager::Awake() {
     RegisterInstance(this);
+    // Gold collected anywhere advances the gold quest of the registered manager.
+    collectGold_ = Resource::Added.Subscribe([this](ResourceType type, float value) {
+        if (type == ResourceType::Gold && Instance() == this)
+            UpdateProgressQuest(QuestType::CollectGold, value);
+    });
     if (questConfig) return;
     auto config = QuestConfig::Load();
     if (config) {

@@ -74,6 +74,7 @@ class QuestManager : public Component, public KeepLastInstance<QuestManager> {
     // A fresh set after an unreadable text: four drawn quests and the all-daily quest.
     void AddFreshSet();
     Subscription saveOnUpdate_;
+    Subscription collectGold_;
 };
 
 }  // namespace vm

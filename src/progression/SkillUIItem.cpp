@@ -26,10 +26,6 @@ constexpr const char* kFirstSkillKey = "FirstSkill";
 constexpr const char* kSkillTutorKey = "SkillTutor";
 constexpr int kAnalyticsMaxLvl = 12;
 
-int MaxOpenedLvl() {
-    ManagerDung* dung = ManagerDung::Instance();
-    return dung ? dung->GetMaxOpenedLvl() : 1;
-}
 template <class T>
 void ShowRef(const Ref<T>& ref, bool isOn) {
     if (T* t = ref.Get()) t->gameObject().SetActive(isOn);
@@ -62,7 +58,8 @@ bool SkillUIItem::IsUnlocked(ActiveSkillType type, int maxLvl, bool hasFirstSkil
 }
 
 void SkillUIItem::UpdateState() {
-    State(IsUnlocked(activeSkillType, MaxOpenedLvl(), Store::Get().HasKey(kFirstSkillKey)));
+    State(IsUnlocked(activeSkillType, ManagerDung::MaxOpenedLvl(),
+                     Store::Get().HasKey(kFirstSkillKey)));
 }
 
 void SkillUIItem::State(bool isActive) {
@@ -164,10 +161,9 @@ void SkillUIItem::StopTutorSkill() {
 }
 
 void SkillUIItem::OnClick() {
-    ManagerDung* dung = ManagerDung::Instance();
-    if (MaxOpenedLvl() <= kAnalyticsMaxLvl)
+    if (ManagerDung::MaxOpenedLvl() <= kAnalyticsMaxLvl)
         Analytics::Instance().LogEvent("Click_On_Skill_" + std::string(EnumName(activeSkillType)),
-                                       {{"Level", dung ? dung->GetCurrentLvl() : 0}});
+                                       {{"Level", ManagerDung::CurrentLvl()}});
     StopTutorSkill();
     startCD();
     if (Player* hero = Player::Instance()) hero->ApplySkill(activeSkillType);

@@ -1,8 +1,9 @@
 #include "progression/Stat.h"
 
+#include "core/Seam.h"
+#include "core/TutorialMoments.h"
 #include "economy/ResourceData.h"
 #include "platform/services/Analytics.h"
-#include "tutorial/Tutor.h"
 #include "ui/PanelDown.h"
 
 #include <string>
@@ -22,7 +23,7 @@ void Stat::TryUpgradeStat() {
     PlayUpgradeFeedback();
     PayAndRaise(Wallet());
     SendStatsEvent();
-    if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(3);
+    if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(3);
     if (GetLvlStat() == 4) {
         if (PanelDown* panel = PanelDown::Instance()) {
             panel->OnMainMenuAfterDamage();
@@ -39,7 +40,7 @@ void Stat::UpgradeStat() {
     OnUpgrade.Raise();
     OnUpgradeStat.Raise();
     SendStatsEvent();
-    if (Tutor* tutor = Tutor::Instance()) tutor->SendStepTutor(3);
+    if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(3);
 }
 
 void Stat::SendStatsEvent() const {

@@ -34,8 +34,7 @@ ResourceData& Wallet() {
 }
 
 int32_t MaxOpenedLevel() {
-    ManagerDung* dung = ManagerDung::Instance();
-    return dung ? dung->GetMaxOpenedLvl() : 1;
+    return ManagerDung::MaxOpenedLvl();
 }
 
 void PlayUpgradeFeedback() {

@@ -1,5 +1,7 @@
 #include "tutorial/Tutor.h"
 
+#include "tutorial/TutorControl.h"
+
 namespace vm {
 
 void Tutor::SendStepTutor(int /*value*/) {
@@ -37,6 +39,14 @@ void Tutor::OnPart_3() {
 
 void Tutor::OnPartTutorWithKey() {
     // TODO(Tutor): level 14's key lesson; switches the hero's movement on when it is done.
+}
+
+void Tutor::HideTutor() {
+    if (TutorControl* control = TutorControl::Instance()) control->HideTutor();
+}
+
+void Tutor::OffArrow() {
+    if (TutorControl* control = TutorControl::Instance()) control->OffArrow();
 }
 
 }  // namespace vm

@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "root/Game.h"
 
 #include "core/GameDataCenter.h"
 
@@ -11,7 +11,7 @@ namespace vm {
 namespace {
 
 class GameBootTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { ContentRoot::SetGlobalDir(VM_CONTENT_DIR); }
 };
 

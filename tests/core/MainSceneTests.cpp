@@ -1,6 +1,5 @@
 // The main scene as the game builds it: the hero's camera rig and run screen are wired, the
 // floating numbers show on screen, and the overview camera frames the built level.
-#include "core/Game.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -26,9 +25,10 @@
 #include "progression/BonusPanel.h"
 #include "progression/SkillPanel.h"
 #include "progression/SkillUIItem.h"
+#include "root/Game.h"
+#include "root/RunStart.h"
 #include "ui/FloatingTextView.h"
 #include "ui/LoadScreenInGame.h"
-#include "ui/RunStart.h"
 #include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>

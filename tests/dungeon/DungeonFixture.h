@@ -3,9 +3,8 @@
 // dungeon manager and the game data center, and helpers to build a level and read its rooms.
 
 #include "../economy/GameDataFixture.h"
-#include "dungeon/DungeonLinks.h"
+#include "core/RunScope.h"
 #include "dungeon/RoomDung.h"
-#include "dungeon/RunScope.h"
 #include "dungeon/Spawner.h"
 #include "platform/engine/Random.h"
 #include "platform/nav/NavSystem.h"
@@ -23,14 +22,10 @@ class DungeonFixture : public GameDataFixture {
         engine.AddSystem<NavSystem>();
         engine.AddSystem<PhysicsWorld>();
         GameDataFixture::SetUp();
-        DungeonLinks::Reset();
         Spawner::enemyFactory = {};
         Random::Seed(7);
     }
-    void TearDown() override {
-        DungeonLinks::Reset();
-        GameDataFixture::TearDown();
-    }
+    void TearDown() override { GameDataFixture::TearDown(); }
 
     // Builds level `lvl` at once (layout, rooms set up, pickups placed).
     bool BuildLevel(int lvl) {

@@ -1,13 +1,13 @@
 // Whole levels played the way a player plays them: the game booted as the executable boots it,
 // the level started through the level map's path, and scripted joystick input (RunAutopilot)
 // walking the hero along the navigation mesh from room to room, fighting on the way.
-#include "core/Game.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/engine/Scene.h"
 #include "player/Player.h"
-#include "player/RunAutopilot.h"
-#include "ui/RunStart.h"
+#include "root/Game.h"
+#include "root/RunAutopilot.h"
+#include "root/RunStart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #pragma once
 // Hand-made rooms for the room logic: rooms with pickup spots, doors paired through one shared
-// gate (optionally locked on the first room's side), a hero collider on layer 3.
+// gate (optionally locked on the first room's side), a hero (a Player with a collider on layer 3).
 
 #include "DungeonFixture.h"
+#include "core/PhysicsLayers.h"
 #include "dungeon/Door.h"
 #include "dungeon/DoorWithKey.h"
 #include "dungeon/Gate.h"
@@ -10,6 +11,7 @@
 #include "enemies/Enemy.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "player/Player.h"
 
 #include <string>
 
@@ -22,10 +24,10 @@ class RoomGraphFixture : public DungeonFixture {
         GameObject* h = engine.scene().CreateObject("Hero");
         h->SetLayer(kHeroLayer);
         hero = &h->AddComponent<CapsuleCollider>();
+        h->AddComponent<Player>();  // the one the rooms, keys and spawn room reach
         GameObject* o = engine.scene().CreateObject("Arrow");
         o->SetLayer(8);
         stray = &o->AddComponent<SphereCollider>();
-        DungeonLinks::hero = [h] { return h; };
     }
 
     void SetLevel(int lvl) { dung->SetCurrentDung(dung->dungs[std::size_t(lvl - 1)]); }

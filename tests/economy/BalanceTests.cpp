@@ -1,4 +1,5 @@
 #include "economy/Balance.h"
+#include "hazards/ObstacleType.h"
 
 #include "core/NumberText.h"
 

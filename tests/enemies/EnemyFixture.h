@@ -7,8 +7,6 @@
 #include "dungeon/Spawner.h"
 #include "economy/GameDataFixture.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyComponents.h"
-#include "enemies/WorldComponents.h"
 #include "hazards/Collectable.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/AnimationSystem.h"
@@ -22,6 +20,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenSystem.h"
 #include "player/Player.h"
+#include "root/EnemyComponents.h"
+#include "root/WorldComponents.h"
 
 #include <memory>
 

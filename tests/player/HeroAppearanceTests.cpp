@@ -1,5 +1,5 @@
 #include "HeroFixture.h"
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 #include "hazards/CollectablleEquip.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/HeroEquipmentParts.h"

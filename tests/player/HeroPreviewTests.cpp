@@ -2,7 +2,7 @@
 // shown, drawn only into its own texture, its parts following the equipment, cheering on an
 // upgrade.
 #include "../economy/GameDataFixture.h"
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"

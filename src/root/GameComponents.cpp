@@ -1,10 +1,10 @@
-#include "core/Game.h"
+#include "root/Game.h"
 
-#include "dungeon/DungeonComponents.h"
-#include "enemies/EnemyComponents.h"
-#include "enemies/WorldComponents.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "player/HeroComponents.h"
+#include "root/DungeonComponents.h"
+#include "root/EnemyComponents.h"
+#include "root/HeroComponents.h"
+#include "root/WorldComponents.h"
 
 namespace vm {
 

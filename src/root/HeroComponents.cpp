@@ -1,6 +1,5 @@
-#include "player/HeroComponents.h"
+#include "root/HeroComponents.h"
 
-#include "dungeon/DungeonLinks.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "player/AnimationPlayerController.h"
 #include "player/CameraController.h"
@@ -55,40 +54,6 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
     registry.Register<BonusUIItem>("BonusUIItem");
     registry.Register<SkillPanel>("SkillPanel");
     registry.Register<SkillUIItem>("SkillUIItem");
-}
-
-void LinkHeroToDungeon() {
-    DungeonLinks::hero = []() -> GameObject* {
-        Player* hero = Player::Instance();
-        return hero ? &hero->gameObject() : nullptr;
-    };
-    DungeonLinks::spawnToStart = [](const Vec3& p) {
-        if (Player* hero = Player::Instance()) hero->SpawnToStart(p);
-    };
-    DungeonLinks::trowSpear = [](Enemy* enemy) {
-        if (Player* hero = Player::Instance()) hero->TrowSpear(enemy);
-    };
-    DungeonLinks::upgradeEffect = [] {
-        if (Player* hero = Player::Instance()) hero->UpgradeEffect();
-    };
-    DungeonLinks::heroHp = [] {
-        Player* hero = Player::Instance();
-        return hero ? hero->hp : 0.0f;
-    };
-    DungeonLinks::heroHpMax = [] {
-        Player* hero = Player::Instance();
-        return hero ? float(hero->hpMax) : 0.0f;
-    };
-    DungeonLinks::finishDung = [] {
-        if (Player* hero = Player::Instance()) hero->FinishDung();
-    };
-    DungeonLinks::setCameraBlend = [](float seconds) {
-        if (CameraController* cam = CameraController::Instance()) cam->SetTimeTween(seconds);
-    };
-    DungeonLinks::isBonusActive = [](BonusType type) { return BonusManager::IsActive(type); };
-    DungeonLinks::floatText = [](const Vec3& p, const std::string& text, float lifetime) {
-        FloatTextManager::Spawn(NumberType::Other, lifetime, p, text);
-    };
 }
 
 }  // namespace vm

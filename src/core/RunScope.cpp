@@ -1,4 +1,4 @@
-#include "dungeon/RunScope.h"
+#include "core/RunScope.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"

@@ -1,24 +1,24 @@
-#include "core/Game.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/engine/Scene.h"
 #include "player/CameraRigBuilder.h"
 #include "player/HeroBuilder.h"
-#include "player/HeroComponents.h"
 #include "player/HeroPreviewBuilder.h"
 #include "progression/BonusManager.h"
 #include "progression/QuestManager.h"
+#include "root/Game.h"
+#include "root/GameSeams.h"
+#include "root/HeroComponents.h"
+#include "root/RunHudBuilder.h"
+#include "root/RunStart.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
-#include "ui/RunHudBuilder.h"
-#include "ui/RunStart.h"
 #include "ui/WindowLayout.h"
 
 namespace vm {
 
 void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
-    // The dungeon's calls into the hero, camera, bonuses and floating texts.
-    LinkHeroToDungeon();
+    WireSeams();
     // Managers and services come first: the windows created after them read their instances in
     // their own first activation.
     GameObject* managers = scene.CreateObject("Managers");

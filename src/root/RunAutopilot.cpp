@@ -1,4 +1,4 @@
-#include "player/RunAutopilot.h"
+#include "root/RunAutopilot.h"
 
 #include "dungeon/DoorWithKey.h"
 #include "dungeon/FinishRoom.h"

@@ -1,6 +1,6 @@
-#include "enemies/WorldComponents.h"
+#include "root/WorldComponents.h"
 
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 #include "platform/content/ParamReader.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "dungeon/DungeonComponents.h"
+#include "root/DungeonComponents.h"
 
 #include "dungeon/Door.h"
 #include "dungeon/DoorWithKey.h"

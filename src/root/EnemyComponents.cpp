@@ -1,4 +1,4 @@
-#include "enemies/EnemyComponents.h"
+#include "root/EnemyComponents.h"
 
 #include "enemies/AlarmZone.h"
 #include "enemies/AxeBoss.h"

@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "root/Game.h"
 
 #include "core/GameDataCenter.h"
 

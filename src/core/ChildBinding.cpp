@@ -1,4 +1,4 @@
-#include "enemies/ChildBinding.h"
+#include "core/ChildBinding.h"
 
 namespace vm {
 

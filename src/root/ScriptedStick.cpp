@@ -3,7 +3,7 @@
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/InputSystem.h"
 #include "player/PlayerMoveController.h"
-#include "player/RunAutopilot.h"
+#include "root/RunAutopilot.h"
 
 namespace vm {
 

@@ -1,4 +1,4 @@
-#include "ui/RunHudBuilder.h"
+#include "root/RunHudBuilder.h"
 
 #include "platform/effects/FloatingText.h"
 #include "platform/engine/Scene.h"

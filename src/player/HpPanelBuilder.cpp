@@ -1,4 +1,4 @@
-#include "ui/HpPanelBuilder.h"
+#include "player/HpPanelBuilder.h"
 
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"

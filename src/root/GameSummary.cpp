@@ -1,4 +1,4 @@
-#include "core/GameSummary.h"
+#include "root/GameSummary.h"
 
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
@@ -16,8 +16,8 @@ std::string DescribePlayerState() {
     char line[256];
     if (GameDataCenter* data = GameDataCenter::Instance(); data && data->resourceData) {
         out += "Wallet:";
-        for (ResourceType t : {ResourceType::Gold, ResourceType::GoldKey, ResourceType::Scroll,
-                               ResourceType::Gem}) {
+        for (ResourceType t :
+             {ResourceType::Gold, ResourceType::GoldKey, ResourceType::Scroll, ResourceType::Gem}) {
             out += " " + std::string(EnumName(t)) + " " +
                    FloatExtension::Format((*data->resourceData)[t]);
         }

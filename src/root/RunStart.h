@@ -1,8 +1,6 @@
 #pragma once
-// The way into a run, as the level map's button takes it: the level becomes current,
-// "Level_Start" (the highest opened level) or "Level_Replay" is sent, the camera goes back to
-// the follow view, the in-game loading screen opens for a run and the dungeon is laid out. Three
-// seconds later the loading screen's OnFinishLoadForGame starts the hero's run.
+// The way into a run, as the level map's button takes it: ManagerDung::StartLevelRun (the
+// order of a run's start is in dungeon/RunSequence.h).
 //
 // RunStartStandIns covers, at that moment, for screens not built yet: without a Tutor the
 // tutorial levels (1, 7, 14) still get the hero's movement, and without a MainWindow the skill
@@ -27,7 +25,7 @@ class RunStartStandIns : public Component {
 
   private:
     void OnRunStarted();
-    Subscription finishLoad_;
+    Subscription runStarted_;
 };
 
 }  // namespace vm

@@ -1,4 +1,4 @@
-#include "enemies/ModelView.h"
+#include "art/ModelView.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Scene.h"
