@@ -13,7 +13,7 @@ LocalizationTable::StoredLanguage LocalizationTable::LanguageFromStored(int stor
     return {LanguageGame::English, true};
 }
 
-LocalizationTable& LocalizationTable::Get() {
+LocalizationTable& LocalizationTable::Instance() {
     static LocalizationTable table;
     return table;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // LocalizationTable: the texts shown to the player, by key, in the chosen language.
 //
-//   auto& table = LocalizationTable::Get();
+//   auto& table = LocalizationTable::Instance();
 //   label.text = table.Get("Stat_title_SpeedMove");
 //   SubscriptionSet subs;  subs += table.onLanguageChanged.Subscribe([&](LanguageGame) {...});
 //
-// Get() is the game's table; it is empty (every key reads as itself) until Load runs. A key the
-// table does not have reads as the key itself, so a forgotten text shows on screen as its key,
+// Instance() is the game's table; it is empty (every key reads as itself) until Load runs. A key
+// the table does not have reads as the key itself, so a forgotten text shows on screen as its key,
 // and is logged once per key and language. Choosing a different language raises
 // onLanguageChanged after the switch, so handlers read the new texts. Main thread only.
 //
@@ -38,7 +38,7 @@ class LocalizationTable {
     // written back.
     [[nodiscard]] static StoredLanguage LanguageFromStored(int stored);
 
-    [[nodiscard]] static LocalizationTable& Get();
+    [[nodiscard]] static LocalizationTable& Instance();
 
     // Loads every language from `folder` under `root` and returns the number of keys of a
     // language. On failure the table keeps the texts it had.
