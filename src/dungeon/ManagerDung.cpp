@@ -17,19 +17,6 @@
 #include <algorithm>
 
 namespace vm {
-namespace {
-
-float WalletAmount(ResourceType type) {
-    GameDataCenter* data = GameDataCenter::Instance();
-    VM_CHECK_RETURN(data && data->resourceData, 0.0f, "ManagerDung: no wallet to read");
-    return (*data->resourceData)[type];
-}
-
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-}  // namespace
 
 void ManagerDung::Awake() {
     RegisterInstance(this);
@@ -85,16 +72,17 @@ int ManagerDung::MaxOpenedLvl() {
 
 void ManagerDung::GenerateDung() {
     setUpCall_.Kill();
-    if (!BuildCurrent()) return;
+    if (!generation_.BuildCurrent()) return;
     // Bound to the run: a dungeon left within the second is never set up.
-    setUpCall_ =
-        Tween::DelayedCall(1.0f, [this] { SetUpAfterBuild(); }).SetOwner(RunScope::Owner());
+    setUpCall_ = Tween::DelayedCall(1.0f, [this] {
+                     generation_.SetUpAfterBuild();
+                 }).SetOwner(RunScope::Owner());
 }
 
 bool ManagerDung::GenerateDungNow() {
     setUpCall_.Kill();
-    if (!BuildCurrent()) return false;
-    SetUpAfterBuild();
+    if (!generation_.BuildCurrent()) return false;
+    generation_.SetUpAfterBuild();
     return true;
 }
 
@@ -114,14 +102,6 @@ void ManagerDung::DestroyDung() {
 void ManagerDung::CompleteLvl() {
     CalcStarsAfterComplete();
     IncreaseLvlDung();
-}
-
-int ManagerDung::StarsForShare(int currentRooms, int maxRooms) {
-    // A dungeon with no counted room has nothing left undone.
-    const float x = maxRooms > 0 ? float(currentRooms) / float(maxRooms) : 1.0f;
-    if (x > 0.99f) return 3;
-    if (x >= 0.75f) return 2;
-    return 1;
 }
 
 int ManagerDung::CalcStarsAfterComplete() {
@@ -146,61 +126,24 @@ void ManagerDung::WorkTimer() {
     if (isWorkTimer) time += Time::DeltaTime();
 }
 
-float ManagerDung::GetCollectGold() const {
-    return WalletAmount(ResourceType::Gold) - startValueGold;
-}
-
-float ManagerDung::GetCollectScroll() const {
-    return WalletAmount(ResourceType::Scroll) - startValueScroll;
-}
-
-std::string ManagerDung::GetTime() const {
-    return FormatRunTime(time);
-}
-
-std::string ManagerDung::FormatRunTime(float seconds) {
-    const int s = int(seconds);  // truncated toward zero
-    const int sec = s % 60;
-    const int min = s / 60;
-    return (s < 600 ? TwoDigits(min) : std::to_string(min)) + ":" + TwoDigits(sec);
-}
-
-namespace {
-template <class Pred>
-int CountRooms(const std::vector<Ref<RoomDung>>& rooms, Pred pred) {
-    return int(std::count_if(rooms.begin(), rooms.end(),
-                             [&](const Ref<RoomDung>& r) { return r && pred(*r); }));
-}
-}  // namespace
-
-int ManagerDung::GetMaxCountRooms() const {
-    return CountRooms(rooms, [](const RoomDung& r) { return r.roomType != RoomType::Corridor; }) -
-           1;
-}
-
-int ManagerDung::GetCurrentRooms() const {
-    return CountRooms(
-               rooms,
-               [](const RoomDung& r) { return r.roomType != RoomType::Corridor && r.isComplete; }) -
-           1;
-}
-
-int ManagerDung::GetCurrentCountEnemies() const {
-    return int(std::count_if(enemies.begin(), enemies.end(),
-                             [](const Ref<Enemy>& e) { return e && e->isDeath; }));
-}
-
-int ManagerDung::GetMaxCountChest() const {
-    return CountRooms(rooms, [](const RoomDung& r) { return r.roomType == RoomType::ChestRoom; });
-}
-
-int ManagerDung::GetCurrenChest() const {
-    return CountRooms(
-        rooms, [](const RoomDung& r) { return r.roomType == RoomType::ChestRoom && r.isComplete; });
-}
-
 void ManagerDung::OnDeveloperKey() {
     if (!enemies.empty() && enemies.front()) enemies.front()->attack = 10.0f;
+}
+
+void ManagerDung::Test() {
+    DestroyDung();
+    ++testCount;
+    if (dungs.empty()) return;
+    currentDung = dungs[std::size_t(std::clamp(testCount, 1, int(dungs.size())) - 1)];
+    generation_.BuildCurrent();
+}
+
+void ManagerDung::GenerateTestDunge(int step) {
+    testCount += step;
+    DungeonBuilder* builder = dungeon.Get();
+    if (!builder) return;
+    builder->SetSeed(testCount);
+    builder->Build();
 }
 
 }  // namespace vm

@@ -11,7 +11,10 @@
 #include "core/Savable.h"
 #include "core/SingleInstance.h"
 #include "dungeon/Dung.h"
+#include "dungeon/DungeonGeneration.h"
+#include "dungeon/PickupPlacement.h"
 #include "dungeon/RoomDung.h"
+#include "dungeon/RunCounters.h"
 #include "dungeon/RunSequence.h"
 #include "dungeon/SnapFlowConfig.h"
 #include "enemies/Enemy.h"
@@ -76,12 +79,12 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // The same build without the delay, for tools and tests: layout, InitRooms, placement.
     bool GenerateDungNow();
     // The room graph of the freshly built dungeon: rooms, set-up, links, path, enemies.
-    void InitRooms();
+    void InitRooms() { generation_.InitRooms(); }
     // The first SpawnRoom in `rooms`, or null.
-    RoomDung* GetSpawnRoom() const;
+    RoomDung* GetSpawnRoom() const { return generation_.GetSpawnRoom(); }
     // The depth-first walk over `neigbours` in door order from `room` (path holds the spawn).
-    void FindFinish(RoomDung* room);
-    void InitEnemy(RoomDung* room);
+    void FindFinish(RoomDung* room) { generation_.FindFinish(room); }
+    void InitEnemy(RoomDung* room) { generation_.InitEnemy(room); }
     // Opens the in-game loading screen for a run, then lays the level out.
     void RestartDung();
     // Destroys the dungeon the builder placed and ends the run's scope (everything the run
@@ -91,7 +94,9 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     void CompleteLvl();
     // 3 stars above 0.99 of the rooms cleared, 2 from 0.75, else 1; stored as the level's best.
     int CalcStarsAfterComplete();
-    static int StarsForShare(int currentRooms, int maxRooms);
+    static int StarsForShare(int currentRooms, int maxRooms) {
+        return RunCounters::StarsForShare(currentRooms, maxRooms);
+    }
     // After a level is completed: opens the next level when the completed one was the highest
     // opened (below 30), raising OnChangeLvl; then always raises OnCompleteLvl. `currentDung`
     // stays on the completed level.
@@ -107,20 +112,19 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     void SetStartGold(float value) { startValueGold = value; }
     void SetStartScroll(float value) { startValueScroll = value; }
     // Wallet amount now minus the start value; negative when the player spent during the run.
-    float GetCollectGold() const;
-    float GetCollectScroll() const;
-    // The run time as "mm:ss" (minutes keep two digits below ten minutes): 75.9 s -> "01:15",
-    // 605 s -> "10:05", 6000 s -> "100:00".
-    std::string GetTime() const;
-    static std::string FormatRunTime(float seconds);
+    float GetCollectGold() const { return counters_.GetCollectGold(); }
+    float GetCollectScroll() const { return counters_.GetCollectScroll(); }
+    // The run time as "mm:ss" (see RunCounters::FormatRunTime).
+    std::string GetTime() const { return FormatRunTime(time); }
+    static std::string FormatRunTime(float seconds) { return RunCounters::FormatRunTime(seconds); }
 
-    // ---- run counters, computed from the current dungeon; the spawn room is not counted
-    int GetMaxCountRooms() const;
-    int GetCurrentRooms() const;
+    // ---- run counters, computed from the current dungeon (see RunCounters.h)
+    int GetMaxCountRooms() const { return counters_.GetMaxCountRooms(); }
+    int GetCurrentRooms() const { return counters_.GetCurrentRooms(); }
     int GetMaxCountEnemies() const { return int(enemies.size()); }
-    int GetCurrentCountEnemies() const;
-    int GetMaxCountChest() const;
-    int GetCurrenChest() const;
+    int GetCurrentCountEnemies() const { return counters_.GetCurrentCountEnemies(); }
+    int GetMaxCountChest() const { return counters_.GetMaxCountChest(); }
+    int GetCurrenChest() const { return counters_.GetCurrenChest(); }
     int GetMaxBonuses() const { return int(tempListBonus.size()); }
     int GetTakeBonuses() const { return takedBonuses; }
 
@@ -130,32 +134,32 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     void Test();
     void GenerateTestDunge(int step);
 
-    // ---- pickups (one placement per dungeon, after InitRooms)
-    void SpawnBonusUnboarding();
-    void SpawnBonuses();
-    void SpawnItem();
-    // A pickup of `type` at a random spot of `room` (none when the room has no spot).
-    void SpawnBonus(RoomDung* room, BonusType type);
-    void SpawnEquip(RoomDung* room, ItemInventoryType type);
-    // The kind table of levels 1-9 (level, kind, the path index or -1 for the first
-    // SimpleRoom); false for levels without a pickup.
-    static bool UnboardingPlan(int lvl, BonusType& kind, int& pathIndex);
-    // Whether the item is equipped (its persisted equip state).
-    static bool IsEquipped(ItemInventoryType type);
+    // ---- pickups (one placement per dungeon, after InitRooms; see PickupPlacement.h)
+    void SpawnBonusUnboarding() { placement_.SpawnBonusUnboarding(); }
+    void SpawnBonuses() { placement_.SpawnBonuses(); }
+    void SpawnItem() { placement_.SpawnItem(); }
+    void SpawnBonus(RoomDung* room, BonusType type) { placement_.SpawnBonus(room, type); }
+    void SpawnEquip(RoomDung* room, ItemInventoryType type) { placement_.SpawnEquip(room, type); }
+    static bool UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
+        return PickupPlacement::UnboardingPlan(lvl, kind, pathIndex);
+    }
+    static bool IsEquipped(ItemInventoryType type) { return PickupPlacement::IsEquipped(type); }
 
     // One line for tools: level, theme, graph, seed, and the walk as room letters (S spawn,
     // F finish, 2 simple, C corridor, T trap, B chest, E trap with enemies).
-    std::string DescribePath() const;
+    std::string DescribePath() const { return generation_.DescribePath(); }
     // The middle of the built dungeon's floor and its largest extent (x or z), for a camera.
-    bool DungeonExtent(Vec3& centre, float& size) const;
+    bool DungeonExtent(Vec3& centre, float& size) const {
+        return generation_.DungeonExtent(centre, size);
+    }
 
     // ---- the builders and graphs
     // The builder of a level's theme: green for 6-10, 16-20, 26-30, red otherwise.
-    static bool IsGreenLevel(int lvl);
-    DungeonBuilder* BuilderFor(int lvl) const;
+    static bool IsGreenLevel(int lvl) { return DungeonGeneration::IsGreenLevel(lvl); }
+    DungeonBuilder* BuilderFor(int lvl) const { return generation_.BuilderFor(lvl); }
     // Loads snapFlowConfig and both module sets and makes the two builders (children of the
     // manager's object) if they are missing; false with the errors logged.
-    bool EnsureBuilders();
+    bool EnsureBuilders() { return generation_.EnsureBuilders(); }
 
     SavableInt lvl{"OpennedLevelDung", 1};
     std::vector<DungPtr> dungs;
@@ -186,12 +190,12 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
 
   private:
     void ClampStoredLvl();
-    bool BuildCurrent();
-    void SetUpAfterBuild();
-    void PlaceInRoom(RoomDung* room, GameObject* pickup);
 
     TweenHandle setUpCall_;
     RunSequence run_{*this};
+    DungeonGeneration generation_{*this};
+    PickupPlacement placement_{*this};
+    RunCounters counters_{*this};
     Subscription finishLoad_;
 };
 

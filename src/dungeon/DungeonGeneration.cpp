@@ -1,7 +1,7 @@
-// ManagerDung's dungeon side: the builders, the room graph and the walk.
-#include "dungeon/ManagerDung.h"
+#include "dungeon/DungeonGeneration.h"
 
 #include "core/RunScope.h"
+#include "dungeon/ManagerDung.h"
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -39,27 +39,49 @@ const SnapFlowConfig* LoadedFlow() {
     return flow ? &*flow : nullptr;
 }
 
+// The walk's letters: S spawn, F finish, 2 simple, C corridor, T trap, B chest, E trap with
+// enemies.
+char RoomLetter(RoomType type) {
+    switch (type) {
+        case RoomType::SpawnRoom:
+            return 'S';
+        case RoomType::FinishRoom:
+            return 'F';
+        case RoomType::SimpleRoom:
+            return '2';
+        case RoomType::Corridor:
+            return 'C';
+        case RoomType::TrapRoom:
+            return 'T';
+        case RoomType::ChestRoom:
+            return 'B';
+        case RoomType::TrapWithEnemy:
+            return 'E';
+    }
+    return '?';
+}
+
 }  // namespace
 
-bool ManagerDung::IsGreenLevel(int lvl) {
+bool DungeonGeneration::IsGreenLevel(int lvl) {
     return (lvl >= 6 && lvl <= 10) || (lvl >= 16 && lvl <= 20) || (lvl >= 26 && lvl <= 30);
 }
 
-DungeonBuilder* ManagerDung::BuilderFor(int lvl) const {
-    return IsGreenLevel(lvl) ? greenDungeon.Get() : redDungeon.Get();
+DungeonBuilder* DungeonGeneration::BuilderFor(int lvl) const {
+    return IsGreenLevel(lvl) ? m_.greenDungeon.Get() : m_.redDungeon.Get();
 }
 
-bool ManagerDung::EnsureBuilders() {
-    if (greenDungeon && redDungeon) return true;
+bool DungeonGeneration::EnsureBuilders() {
+    if (m_.greenDungeon && m_.redDungeon) return true;
     const SnapFlowConfig* flow = LoadedFlow();
     auto green = LoadedSet("green");
     auto red = LoadedSet("red");
     if (!flow || !green || !red) return false;
-    snapFlowConfig = *flow;
-    for (auto [ref, set, name] : {std::tuple{&greenDungeon, green, "GreenDungeon"},
-                                  std::tuple{&redDungeon, red, "RedDungeon"}}) {
+    m_.snapFlowConfig = *flow;
+    for (auto [ref, set, name] : {std::tuple{&m_.greenDungeon, green, "GreenDungeon"},
+                                  std::tuple{&m_.redDungeon, red, "RedDungeon"}}) {
         if (*ref) continue;
-        GameObject* o = scene().CreateObject(name, &gameObject());
+        GameObject* o = m_.scene().CreateObject(name, &m_.gameObject());
         DungeonBuilder& b = o->AddComponent<DungeonBuilder>();
         b.moduleSet = set;
         *ref = &b;
@@ -67,104 +89,105 @@ bool ManagerDung::EnsureBuilders() {
     return true;
 }
 
-bool ManagerDung::BuildCurrent() {
-    if (!currentDung) {
+bool DungeonGeneration::BuildCurrent() {
+    if (!m_.currentDung) {
         Log::Error("GenerateDung: no current level");
         return false;
     }
     if (!EnsureBuilders()) return false;
-    const int lvl = currentDung->lvlnumber;
+    const int lvl = m_.currentDung->lvlnumber;
     DungeonBuilder* builder = BuilderFor(lvl);
-    dungeon = builder;
-    builder->SetSeed(currentDung->seed);
-    takedBonuses = 0;
-    auto graph = snapFlowConfig.GraphFor(lvl, currentDung->numberSnap);
+    m_.dungeon = builder;
+    builder->SetSeed(m_.currentDung->seed);
+    m_.takedBonuses = 0;
+    auto graph = m_.snapFlowConfig.GraphFor(lvl, m_.currentDung->numberSnap);
     if (!graph) {
-        Log::Error("level {} has no module graph {}", lvl, currentDung->numberSnap);
+        Log::Error("level {} has no module graph {}", lvl, m_.currentDung->numberSnap);
         return false;
     }
     builder->SetGraph(graph);
     return builder->Build();
 }
 
-void ManagerDung::SetUpAfterBuild() {
+void DungeonGeneration::SetUpAfterBuild() {
     InitRooms();
-    if (GetCurrentLvl() < 10)
-        SpawnBonusUnboarding();
+    if (m_.GetCurrentLvl() < 10)
+        m_.SpawnBonusUnboarding();
     else
-        SpawnBonuses();
-    SpawnItem();
+        m_.SpawnBonuses();
+    m_.SpawnItem();
 }
 
-void ManagerDung::InitRooms() {
-    path.clear();
-    enemies.clear();
-    rooms.clear();
-    DungeonBuilder* builder = dungeon.Get();
+void DungeonGeneration::InitRooms() {
+    m_.path.clear();
+    m_.enemies.clear();
+    m_.rooms.clear();
+    DungeonBuilder* builder = m_.dungeon.Get();
     GameObject* root = builder ? builder->root.Get() : nullptr;
     const std::vector<RoomDung*> found = root ? root->GetComponentsInChildren<RoomDung>(true)
-                                              : scene().FindObjectsOfType<RoomDung>(true);
-    for (RoomDung* r : found) rooms.push_back(r);
+                                              : m_.scene().FindObjectsOfType<RoomDung>(true);
+    for (RoomDung* r : found) m_.rooms.push_back(r);
     for (RoomDung* r : found) r->InitRoom();
     RoomDung* spawn = GetSpawnRoom();
     if (!spawn) {
         Log::Error("the dungeon has no spawn room");
         return;
     }
-    lastRoom = spawn;
+    m_.lastRoom = spawn;
     for (RoomDung* r : found) r->FindNeightbour();
-    path.push_back(spawn);
+    m_.path.push_back(spawn);
     FindFinish(spawn);
 }
 
-RoomDung* ManagerDung::GetSpawnRoom() const {
-    for (const Ref<RoomDung>& r : rooms)
+RoomDung* DungeonGeneration::GetSpawnRoom() const {
+    for (const Ref<RoomDung>& r : m_.rooms)
         if (r && r->roomType == RoomType::SpawnRoom) return r.Get();
     return nullptr;
 }
 
-void ManagerDung::FindFinish(RoomDung* room) {
+void DungeonGeneration::FindFinish(RoomDung* room) {
     if (!room) return;
-    const bool isSpawn = !path.empty() && path.front() == room;
+    const bool isSpawn = !m_.path.empty() && m_.path.front() == room;
     for (std::size_t i = 0; i < room->neigbours.size(); ++i) {
         // A dead end explores nothing further.
         if (!isSpawn && room->neigbours.size() == 1) continue;
         RoomDung* n = room->neigbours[i].Get();
         if (!n || n == room) continue;
-        if (std::any_of(path.begin(), path.end(), [n](const Ref<RoomDung>& p) { return p == n; }))
+        if (std::any_of(m_.path.begin(), m_.path.end(),
+                        [n](const Ref<RoomDung>& p) { return p == n; }))
             continue;
         if (n->roomType == RoomType::FinishRoom) {
-            path.push_back(n);
+            m_.path.push_back(n);
             return;
         }
-        path.push_back(n);
+        m_.path.push_back(n);
         InitEnemy(n);
         FindFinish(n);
     }
 }
 
-void ManagerDung::InitEnemy(RoomDung* room) {
+void DungeonGeneration::InitEnemy(RoomDung* room) {
     if (!room) return;
-    for (const Ref<Enemy>& e : room->enemies) enemies.push_back(e);
+    for (const Ref<Enemy>& e : room->enemies) m_.enemies.push_back(e);
 }
 
-std::string ManagerDung::DescribePath() const {
+std::string DungeonGeneration::DescribePath() const {
     std::string letters;
-    for (const Ref<RoomDung>& r : path) letters += r ? "SF2CTBE"[int(r->roomType)] : '?';
-    const DungeonBuilder* builder = dungeon.Get();
-    const int lvl = GetCurrentLvl();
+    for (const Ref<RoomDung>& r : m_.path) letters += r ? RoomLetter(r->roomType) : '?';
+    const DungeonBuilder* builder = m_.dungeon.Get();
+    const int lvl = m_.GetCurrentLvl();
     return "level " + std::to_string(lvl) + " " + (IsGreenLevel(lvl) ? "green" : "red") +
            " graph \"" + (builder && builder->graph ? builder->graph->name : std::string("?")) +
-           "\" seed " + std::to_string(currentDung ? currentDung->seed : 0) + ": path " +
-           std::to_string(path.size()) + " " + letters + ", rooms " + std::to_string(rooms.size()) +
-           ", enemies " + std::to_string(enemies.size()) + ", bonuses " +
-           std::to_string(tempListBonus.size());
+           "\" seed " + std::to_string(m_.currentDung ? m_.currentDung->seed : 0) + ": path " +
+           std::to_string(m_.path.size()) + " " + letters + ", rooms " +
+           std::to_string(m_.rooms.size()) + ", enemies " + std::to_string(m_.enemies.size()) +
+           ", bonuses " + std::to_string(m_.tempListBonus.size());
 }
 
-bool ManagerDung::DungeonExtent(Vec3& centre, float& size) const {
+bool DungeonGeneration::DungeonExtent(Vec3& centre, float& size) const {
     bool any = false;
     Vec3 lo(0.0f), hi(0.0f);
-    for (const Ref<RoomDung>& r : rooms) {
+    for (const Ref<RoomDung>& r : m_.rooms) {
         if (!r) continue;
         const Vec3 p = r->gameObject().position();
         lo = any ? glm::min(lo, p) : p;
@@ -175,22 +198,6 @@ bool ManagerDung::DungeonExtent(Vec3& centre, float& size) const {
     centre = (lo + hi) * 0.5f;
     size = std::max(hi.x - lo.x, hi.z - lo.z) + kCellSize;
     return true;
-}
-
-void ManagerDung::Test() {
-    DestroyDung();
-    ++testCount;
-    if (dungs.empty()) return;
-    currentDung = dungs[std::size_t(std::clamp(testCount, 1, int(dungs.size())) - 1)];
-    BuildCurrent();
-}
-
-void ManagerDung::GenerateTestDunge(int step) {
-    testCount += step;
-    DungeonBuilder* builder = dungeon.Get();
-    if (!builder) return;
-    builder->SetSeed(testCount);
-    builder->Build();
 }
 
 }  // namespace vm

@@ -1,8 +1,7 @@
-// ManagerDung's placement of the run's pickups: the teaching plan of levels 1-9, the random
-// bonuses of levels 10-30 and the equipment pickups of levels 4, 8 and 12.
-#include "dungeon/ManagerDung.h"
+#include "dungeon/PickupPlacement.h"
 
 #include "core/GameDataCenter.h"
+#include "dungeon/ManagerDung.h"
 #include "hazards/CollectBonus.h"
 #include "hazards/CollectablleEquip.h"
 #include "platform/engine/Log.h"
@@ -14,19 +13,19 @@
 namespace vm {
 namespace {
 
-RoomDung* FirstOfType(const std::vector<Ref<RoomDung>>& path, RoomType type) {
-    for (const Ref<RoomDung>& r : path)
+RoomDung* FirstOfType(const std::vector<Ref<RoomDung>>& walk, RoomType type) {
+    for (const Ref<RoomDung>& r : walk)
         if (r && r->roomType == type) return r.Get();
     return nullptr;
 }
 
-RoomDung* At(const std::vector<Ref<RoomDung>>& path, int index) {
-    return index >= 0 && index < int(path.size()) ? path[std::size_t(index)].Get() : nullptr;
+RoomDung* At(const std::vector<Ref<RoomDung>>& walk, int index) {
+    return index >= 0 && index < int(walk.size()) ? walk[std::size_t(index)].Get() : nullptr;
 }
 
 }  // namespace
 
-bool ManagerDung::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
+bool PickupPlacement::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
     switch (lvl) {
         case 3:
             kind = BonusType::Gold, pathIndex = -1;
@@ -54,50 +53,51 @@ bool ManagerDung::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
     }
 }
 
-void ManagerDung::SpawnBonusUnboarding() {
-    tempListBonus.clear();
-    const int lvl = GetCurrentLvl();
-    if (lvl >= 3) tempListBonus.push_back(BonusType::Gold);
+void PickupPlacement::SpawnBonusUnboarding() {
+    m_.tempListBonus.clear();
+    const int lvl = m_.GetCurrentLvl();
+    if (lvl >= 3) m_.tempListBonus.push_back(BonusType::Gold);
     BonusType kind;
     int index;
     if (!UnboardingPlan(lvl, kind, index)) return;
-    RoomDung* room = index < 0 ? FirstOfType(path, RoomType::SimpleRoom) : At(path, index);
+    RoomDung* room = index < 0 ? FirstOfType(m_.path, RoomType::SimpleRoom) : At(m_.path, index);
     if (room) SpawnBonus(room, kind);
 }
 
-void ManagerDung::SpawnBonuses() {
-    tempListBonus.clear();
-    tempListRooms.clear();
-    while (tempListBonus.size() < 3) {
+void PickupPlacement::SpawnBonuses() {
+    m_.tempListBonus.clear();
+    m_.tempListRooms.clear();
+    while (m_.tempListBonus.size() < 3) {
         const auto kind = BonusType(Random::Range(1, 6));
-        if (std::find(tempListBonus.begin(), tempListBonus.end(), kind) == tempListBonus.end())
-            tempListBonus.push_back(kind);
+        if (std::find(m_.tempListBonus.begin(), m_.tempListBonus.end(), kind) ==
+            m_.tempListBonus.end())
+            m_.tempListBonus.push_back(kind);
     }
-    tempListBonus.push_back(BonusType::Gold);
-    tempListBonus.push_back(BonusType::Gold);
+    m_.tempListBonus.push_back(BonusType::Gold);
+    m_.tempListBonus.push_back(BonusType::Gold);
 
     // Rooms: drawn only among those that can hold a pickup, so a short walk cannot hang the
     // draw; indexes 1 to size - 2 (integer ranges exclude their upper bound).
     std::vector<int> eligible;
-    for (int i = 1; i < int(path.size()) - 1; ++i) {
-        RoomDung* r = At(path, i);
+    for (int i = 1; i < int(m_.path.size()) - 1; ++i) {
+        RoomDung* r = At(m_.path, i);
         if (r && r->roomType != RoomType::Corridor && r->roomType != RoomType::FinishRoom &&
             !r->posesBonus.empty())
             eligible.push_back(i);
     }
-    while (tempListRooms.size() < 5 && !eligible.empty()) {
+    while (m_.tempListRooms.size() < 5 && !eligible.empty()) {
         const int pick = Random::Range(0, int(eligible.size()));
-        tempListRooms.push_back(eligible[std::size_t(pick)]);
+        m_.tempListRooms.push_back(eligible[std::size_t(pick)]);
         eligible.erase(eligible.begin() + pick);
     }
-    if (tempListRooms.size() < 5)
+    if (m_.tempListRooms.size() < 5)
         Log::Warning("level {}: only {} rooms can take a bonus; placing fewer than 5",
-                     GetCurrentLvl(), tempListRooms.size());
+                     m_.GetCurrentLvl(), m_.tempListRooms.size());
 
-    if (std::find(tempListBonus.begin(), tempListBonus.end(), BonusType::Spear) !=
-        tempListBonus.end()) {
+    if (std::find(m_.tempListBonus.begin(), m_.tempListBonus.end(), BonusType::Spear) !=
+        m_.tempListBonus.end()) {
         std::vector<RoomDung*> corridors;
-        for (const Ref<RoomDung>& r : path)
+        for (const Ref<RoomDung>& r : m_.path)
             if (r && r->roomType == RoomType::Corridor) corridors.push_back(r.Get());
         if (!corridors.empty()) {
             const int n = int(corridors.size());
@@ -105,18 +105,18 @@ void ManagerDung::SpawnBonuses() {
             SpawnBonus(corridors[std::size_t(pick)], BonusType::Spear);
         }
     }
-    for (std::size_t k = 0; k < tempListBonus.size() && k < tempListRooms.size(); ++k)
-        if (tempListBonus[k] != BonusType::Spear)
-            SpawnBonus(At(path, tempListRooms[k]), tempListBonus[k]);
+    for (std::size_t k = 0; k < m_.tempListBonus.size() && k < m_.tempListRooms.size(); ++k)
+        if (m_.tempListBonus[k] != BonusType::Spear)
+            SpawnBonus(At(m_.path, m_.tempListRooms[k]), m_.tempListBonus[k]);
 }
 
-bool ManagerDung::IsEquipped(ItemInventoryType type) {
+bool PickupPlacement::IsEquipped(ItemInventoryType type) {
     GameDataCenter* data = GameDataCenter::Instance();
     return data && data->inventoryData && data->inventoryData->CheckEquipIten(type);
 }
 
-void ManagerDung::SpawnItem() {
-    const int lvl = GetCurrentLvl();
+void PickupPlacement::SpawnItem() {
+    const int lvl = m_.GetCurrentLvl();
     const struct {
         int lvl;
         ItemInventoryType item;
@@ -126,7 +126,7 @@ void ManagerDung::SpawnItem() {
                 {12, ItemInventoryType::Boots, 19}};
     for (const auto& p : plan)
         if (p.lvl == lvl && !IsEquipped(p.item))
-            if (RoomDung* room = At(path, p.index)) SpawnEquip(room, p.item);
+            if (RoomDung* room = At(m_.path, p.index)) SpawnEquip(room, p.item);
 }
 
 namespace {
@@ -146,29 +146,31 @@ bool CanHold(RoomDung* room, const char* what) {
 }
 }  // namespace
 
-void ManagerDung::PlaceInRoom(RoomDung* room, GameObject* pickup) {
+void PickupPlacement::PlaceInRoom(RoomDung* room, GameObject* pickup) {
     const Vec3 spot = room->posesBonus[std::size_t(Random::Range(0, int(room->posesBonus.size())))];
     pickup->SetParent(&room->gameObject(), false);
     pickup->SetLocalPosition(spot);
     pickup->SetRotation(IdentityQuat());
 }
 
-void ManagerDung::SpawnBonus(RoomDung* room, BonusType type) {
+void PickupPlacement::SpawnBonus(RoomDung* room, BonusType type) {
     if (!CanHold(room, "bonus")) return;
-    PrefabPtr t = bonusTemplate ? bonusTemplate : PrefabLibrary::Global().Find("pickups/bonus");
-    GameObject* o = t ? scene().Instantiate(t, &room->gameObject()) : nullptr;
-    if (!o) o = scene().CreateObject("Bonus", &room->gameObject());
+    PrefabPtr t =
+        m_.bonusTemplate ? m_.bonusTemplate : PrefabLibrary::Global().Find("pickups/bonus");
+    GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
+    if (!o) o = m_.scene().CreateObject("Bonus", &room->gameObject());
     PlaceInRoom(room, o);
     CollectBonus* c = o->GetComponent<CollectBonus>();
     if (!c) c = &o->AddComponent<CollectBonus>();
     c->Init(type);
 }
 
-void ManagerDung::SpawnEquip(RoomDung* room, ItemInventoryType type) {
+void PickupPlacement::SpawnEquip(RoomDung* room, ItemInventoryType type) {
     if (!CanHold(room, "equipment")) return;
-    PrefabPtr t = equipTemplate ? equipTemplate : PrefabLibrary::Global().Find("pickups/equip");
-    GameObject* o = t ? scene().Instantiate(t, &room->gameObject()) : nullptr;
-    if (!o) o = scene().CreateObject("Equip", &room->gameObject());
+    PrefabPtr t =
+        m_.equipTemplate ? m_.equipTemplate : PrefabLibrary::Global().Find("pickups/equip");
+    GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
+    if (!o) o = m_.scene().CreateObject("Equip", &room->gameObject());
     PlaceInRoom(room, o);
     CollectablleEquip* c = o->GetComponent<CollectablleEquip>();
     if (!c) c = &o->AddComponent<CollectablleEquip>();
