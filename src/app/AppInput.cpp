@@ -147,7 +147,7 @@ void AppInput::MenuKey(int32_t keycode) {
         if (keycode == SDLK_ESCAPE) quit_ = true;
         return;
     }
-    if (const Vec2 d = MenuDirection(keycode); d != Vec2(0.0f)) ui->Navigate(d);
+    if (const Vec2 d = MenuDirection(keycode); d != Vec2(0.0f) && !arrowsSteer) ui->Navigate(d);
     if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) ui->Submit();
     if (keycode == SDLK_ESCAPE && !ui->Back()) quit_ = true;
 }
@@ -166,7 +166,8 @@ void AppInput::KeyRepeat(int32_t keycode) {
         if (keycode != SDLK_RETURN && keycode != SDLK_ESCAPE) EditKey(keycode);
         return;
     }
-    if (ui && MenuDirection(keycode) != Vec2(0.0f)) ui->Navigate(MenuDirection(keycode));
+    if (ui && !arrowsSteer && MenuDirection(keycode) != Vec2(0.0f))
+        ui->Navigate(MenuDirection(keycode));
 }
 
 void AppInput::KeyUp(int32_t keycode) {
@@ -178,7 +179,7 @@ void AppInput::Stick(float x, float y) {
     stick_ = {x, y};
     const float push = std::max(std::abs(x), std::abs(y));
     if (stickPushed_ && push < kStickRelease) stickPushed_ = false;
-    if (stickPushed_ || push < kStickPush || !ui) return;
+    if (stickPushed_ || push < kStickPush || !ui || arrowsSteer) return;
     stickPushed_ = true;
     ui->Navigate(std::abs(x) > std::abs(y) ? Vec2(x > 0 ? 1 : -1, 0) : Vec2(0, y > 0 ? 1 : -1));
 }

@@ -50,6 +50,9 @@ class AppInput : public IInputSink {
 
     // Pointer events go to the UI first; a press that lands on the UI does not steer.
     UiEventSystem* ui = nullptr;
+    // While set (the hero is being steered in a run), the arrow keys and the stick only steer
+    // and leave the UI's focus alone; the d-pad, Enter and Escape still reach the UI.
+    bool arrowsSteer = false;
 
   private:
     // Editing keys of the field being edited; true when the key was one.

@@ -234,6 +234,13 @@ int RunApp(const AppOptions& options) {
         }
         if (showcase) showcase->Update(float(dt), input.Move());
         if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));
+        // In a run, until the hero falls or finishes, the arrows steer rather than move a focus.
+        // TODO(RunHud): turn Canvas::navigation off on the run's panel and drop this guess.
+        if (options.level > 0) {
+            const Player* hero = Player::Instance();
+            const ManagerDung* manager = ManagerDung::Instance();
+            input.arrowsSteer = hero && !hero->isDeath && manager && manager->isWorkTimer;
+        }
         engine.Frame(dt);
         ++frame;
         if (!window) continue;

@@ -55,6 +55,21 @@ std::optional<UiEventSystem::Hit> HitInLayer(const UiLayer& layer, Vec2 p) {
     return std::nullopt;
 }
 
+// Whether a graphic of the layer catches touches over the whole canvas (a loading screen, a
+// modal's dimmer): then nothing below it takes the keys either.
+bool CoversCanvas(Canvas& canvas) {
+    const UiLayer layer = CollectLayer(canvas);
+    const Rect root = canvas.RootRect();
+    auto covers = [&](const Rect& r) {
+        return r.x <= root.x + 0.5f && r.y <= root.y + 0.5f && r.xMax() >= root.xMax() - 0.5f &&
+               r.yMax() >= root.yMax() - 0.5f;
+    };
+    return std::any_of(layer.items.begin(), layer.items.end(), [&](const UiDrawItem& item) {
+        return item.graphic->raycastTarget && item.group.blocksRaycasts && covers(item.rect) &&
+               (!item.clipped || covers(item.clip));
+    });
+}
+
 }  // namespace
 
 UiEventSystem::UiEventSystem(Scene& scene) : scene_(scene) {
@@ -273,9 +288,10 @@ void UiEventSystem::Select(Selectable* selectable) {
 Canvas* UiEventSystem::NavigationCanvas(std::vector<Selectable*>& candidates) const {
     auto canvases = SortedCanvases(scene_, RenderMode::ScreenSpace);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (!TakesInput(**it) || !(*it)->navigation) continue;
-        candidates = NavigableSelectables(**it);
+        if (!TakesInput(**it)) continue;
+        candidates = (*it)->navigation ? NavigableSelectables(**it) : std::vector<Selectable*>();
         if (!candidates.empty()) return *it;
+        if (CoversCanvas(**it)) break;
     }
     candidates.clear();
     return nullptr;
@@ -348,6 +364,7 @@ bool UiEventSystem::Back() {
             handler->onBack.Invoke();
             return true;
         }
+        if (CoversCanvas(**it)) break;
     }
     return false;
 }

@@ -24,6 +24,8 @@
 // Keys and controller: Navigate moves the focus (the selected Selectable, drawn highlighted)
 // to the nearest selectable in a direction, within the topmost screen canvas that takes input,
 // has navigation on and holds a navigable selectable; the first move selects its top-left one.
+// A canvas covered whole by a graphic that catches touches (a loading screen) stops the search
+// for the keys and for Back, as it stops touches.
 // A selection inside a ScrollView's content is scrolled into view. Submit presses the selected
 // control; Back goes to the topmost BackHandler (Navigation.h). A pointer press clears the
 // selection, so the highlight shows only while the keys are in use.

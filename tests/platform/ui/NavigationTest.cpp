@@ -97,6 +97,21 @@ TEST_F(Navigating, TheTopmostOpenCanvasTakesTheKeys) {
     EXPECT_NE(events.selected(), &confirm) << "a canvas with navigation off is skipped";
 }
 
+TEST_F(Navigating, AFullScreenCoverKeepsTheKeysFromWhatLiesBelow) {
+    menu->AddComponent<BackHandler>();
+    GameObject* loading = MakeCanvas("loading", 9);
+    GameObject* cover = MakeRect(loading, "cover", {540, 960}, {1080, 1920});
+    cover->AddComponent<Image>();
+    EXPECT_FALSE(events.Navigate({0, -1}));
+    EXPECT_EQ(events.selected(), nullptr);
+    EXPECT_FALSE(events.Back());
+    EXPECT_FALSE(events.Submit());
+
+    cover->GetComponent<Image>()->raycastTarget = false;  // a picture that lets touches through
+    EXPECT_TRUE(events.Navigate({0, -1}));
+    EXPECT_EQ(events.selected(), &top);
+}
+
 TEST_F(Navigating, BackGoesToTheTopmostOpenWindowsHandler) {
     GameObject* popup = MakeCanvas("popup", 5);
     int menuBacks = 0, popupBacks = 0;
