@@ -1,9 +1,13 @@
 #include "app/AppInput.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/UiEventSystem.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
+
+#include <cmath>
 
 namespace vm {
 namespace {
@@ -36,6 +40,27 @@ KeyCode ToKey(int32_t code) {
             return KeyCode::Unknown;
     }
 }
+
+// Where an arrow key moves the UI's focus; (0, 0) for other keys.
+Vec2 MenuDirection(int32_t code) {
+    switch (code) {
+        case SDLK_LEFT:
+            return {-1, 0};
+        case SDLK_RIGHT:
+            return {1, 0};
+        case SDLK_UP:
+            return {0, 1};
+        case SDLK_DOWN:
+            return {0, -1};
+        default:
+            return {0, 0};
+    }
+}
+
+// The stick moves the focus once per push beyond this, and again after it came back below
+// kStickRelease.
+constexpr float kStickPush = 0.5f;
+constexpr float kStickRelease = 0.3f;
 
 }  // namespace
 
@@ -86,16 +111,111 @@ void AppInput::PointerUp(int64_t pointerId, float x, float y) {
     if (pointerId == dragPointer_) dragging_ = false;
 }
 
+bool AppInput::EditKey(int32_t keycode) {
+    TextInput* field = ui ? ui->focusedInput() : nullptr;
+    if (!field) return false;
+    switch (keycode) {
+        case SDLK_BACKSPACE:
+            ui->Backspace();
+            break;
+        case SDLK_DELETE:
+            field->Delete();
+            break;
+        case SDLK_HOME:
+            field->SetCaretPosition(0);
+            break;
+        case SDLK_END:
+            field->SetCaretPosition(int(field->text().size()));  // clamped to the length
+            break;
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_ESCAPE:
+            MenuKey(keycode);
+            break;
+        default:
+            break;  // letters arrive as typed text
+    }
+    return true;
+}
+
+void AppInput::MenuKey(int32_t keycode) {
+    if (!ui) {
+        if (keycode == SDLK_ESCAPE) quit_ = true;
+        return;
+    }
+    if (const Vec2 d = MenuDirection(keycode); d != Vec2(0.0f) && !arrowsSteer) ui->Navigate(d);
+    if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) ui->Submit();
+    if (keycode == SDLK_ESCAPE && !ui->Back()) quit_ = true;
+}
+
 void AppInput::KeyDown(int32_t keycode) {
-    if (keycode == SDLK_ESCAPE) quit_ = true;
+    if (EditKey(keycode)) return;
     if (keycode == SDLK_r) respawn_ = true;
+    MenuKey(keycode);
     keys_.insert(keycode);
     if (auto* input = InputSystem::Current()) input->FeedKeyDown(ToKey(keycode));
+}
+
+void AppInput::KeyRepeat(int32_t keycode) {
+    // Held editing keys and arrows repeat; nothing else does.
+    if (ui && ui->focusedInput()) {
+        if (keycode != SDLK_RETURN && keycode != SDLK_ESCAPE) EditKey(keycode);
+        return;
+    }
+    if (ui && !arrowsSteer && MenuDirection(keycode) != Vec2(0.0f))
+        ui->Navigate(MenuDirection(keycode));
 }
 
 void AppInput::KeyUp(int32_t keycode) {
     keys_.erase(keycode);
     if (auto* input = InputSystem::Current()) input->FeedKeyUp(ToKey(keycode));
+}
+
+void AppInput::Stick(float x, float y) {
+    stick_ = {x, y};
+    const float push = std::max(std::abs(x), std::abs(y));
+    if (stickPushed_ && push < kStickRelease) stickPushed_ = false;
+    if (stickPushed_ || push < kStickPush || !ui || arrowsSteer) return;
+    stickPushed_ = true;
+    ui->Navigate(std::abs(x) > std::abs(y) ? Vec2(x > 0 ? 1 : -1, 0) : Vec2(0, y > 0 ? 1 : -1));
+}
+
+void AppInput::Wheel(float x, float y, float notchesX, float notchesY) {
+    if (ui) ui->Scroll({x, y}, {notchesX, notchesY});
+}
+
+void AppInput::TextTyped(const char* utf8) {
+    if (ui && utf8) ui->TypeText(utf8);
+}
+
+void AppInput::ControllerButton(int32_t button, bool down) {
+    if (!down || !ui) return;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            ui->Submit();
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+            ui->Back();  // never quits: B is too easy to press by mistake
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            ui->Navigate({-1, 0});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            ui->Navigate({1, 0});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            ui->Navigate({0, 1});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            ui->Navigate({0, -1});
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace vm

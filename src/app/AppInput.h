@@ -2,7 +2,13 @@
 // AppInput: forwards the window's pointer and key events to the input layer and the UI, and
 // reads the steering: the arrow keys, a controller's left stick or (for the sandbox hero) a
 // mouse/finger drag. Letter keys never steer: the game reads S and D itself (the pointer
-// marker). Escape quits.
+// marker).
+//
+// The UI gets the wheel (over the pointer), typed text and menu keys: arrow keys, the d-pad
+// and the stick (once per push past half way) move its focus, Enter or A presses, Escape or B
+// goes back. Escape with nothing to go back to quits. While a text field is edited, keys edit
+// it (Backspace, Delete, Left, Right, Home, End; Enter and Escape end the editing) and reach
+// neither the game nor the steering.
 
 #include "platform/engine/Math.h"
 #include "platform/render/InputSink.h"
@@ -36,13 +42,26 @@ class AppInput : public IInputSink {
     void PointerUp(int64_t pointerId, float x, float y) override;
     void KeyDown(int32_t keycode) override;
     void KeyUp(int32_t keycode) override;
-    void Stick(float x, float y) override { stick_ = {x, y}; }
+    void Stick(float x, float y) override;
+    void Wheel(float x, float y, float notchesX, float notchesY) override;
+    void TextTyped(const char* utf8) override;
+    void KeyRepeat(int32_t keycode) override;
+    void ControllerButton(int32_t button, bool down) override;
 
     // Pointer events go to the UI first; a press that lands on the UI does not steer.
     UiEventSystem* ui = nullptr;
+    // While set (the hero is being steered in a run), the arrow keys and the stick only steer
+    // and leave the UI's focus alone; the d-pad, Enter and Escape still reach the UI.
+    bool arrowsSteer = false;
 
   private:
+    // Editing keys of the field being edited; true when the key was one.
+    bool EditKey(int32_t keycode);
+    // Arrow keys and the d-pad: the UI's focus; Enter and Escape: press and back.
+    void MenuKey(int32_t keycode);
+
     std::set<int32_t> keys_;
+    bool stickPushed_ = false;
     Vec2 stick_{0.0f};
     bool dragging_ = false;
     int64_t dragPointer_ = 0;

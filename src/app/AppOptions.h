@@ -20,6 +20,7 @@ struct AppOptions {
     int level = 0;            // 1-30: play that level (0: the sandbox)
     bool autoplay = false;    // with --level: scripted input plays the level
     int opened = 0;           // developer aid: levels up to this count as opened (skills)
+    std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
+#include "app/UiScript.h"
 #include "app/WorldFeeds.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/Camera.h"
@@ -201,6 +202,11 @@ int RunApp(const AppOptions& options) {
     // Screenshots and headless runs step a fixed 1/60 s so that they always show the same.
     const bool fixedStep = !window || !options.screenshot.empty();
 
+    UiScript script;
+    if (std::string why; !script.Parse(options.uiScript, &why)) {
+        std::fprintf(stderr, "Vaultmire: %s\n", why.c_str());
+        return 1;
+    }
     AppInput input;
     input.ui = &ui;
     // Keys and a controller's stick steer through the same floating joystick as the mouse.
@@ -211,7 +217,10 @@ int RunApp(const AppOptions& options) {
     auto last = Clock::now();
     const auto loopStart = last;
     while (frames < 0 || frame < frames) {
+        // Scripted input starts once the first frame has laid the screens out.
+        if (window && frame > 0) script.PushNext();
         if (window && !window->PumpEvents(&input)) break;
+        if (window) window->SetTextInput(ui.WantsTextInput());
         if (input.quitRequested() || engine.quitRequested()) break;
         const auto now = Clock::now();
         const double dt = fixedStep ? 1.0 / 60.0 : std::min(0.25, Seconds(now - last));
@@ -225,6 +234,13 @@ int RunApp(const AppOptions& options) {
         }
         if (showcase) showcase->Update(float(dt), input.Move());
         if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));
+        // In a run, until the hero falls or finishes, the arrows steer rather than move a focus.
+        // TODO(RunHud): turn Canvas::navigation off on the run's panel and drop this guess.
+        if (options.level > 0) {
+            const Player* hero = Player::Instance();
+            const ManagerDung* manager = ManagerDung::Instance();
+            input.arrowsSteer = hero && !hero->isDeath && manager && manager->isWorkTimer;
+        }
         engine.Frame(dt);
         ++frame;
         if (!window) continue;

@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Navigation.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -45,6 +47,70 @@ void BuildPreviewPanel(Scene& scene, GameObject* canvas) {
     preview->ActivePreview();
 }
 
+// A button with a glow behind it that shows while the keys or the controller focus it.
+Button& FocusableButton(Scene& scene, GameObject* parent, const std::string& caption,
+                        const char* sprite, Vec2 size) {
+    GameObject* slot = MakeRect(scene, parent, "Slot", {0, 0}, size);
+    GameObject* glowObject =
+        MakeRect(scene, slot, "Focus", {size.x / 2, size.y / 2}, size + Vec2(24.0f));
+    auto& glow = glowObject->AddComponent<Image>();
+    glow.sprite = "White";
+    glow.color = Rgb(0xffd54a, 0.85f);
+    glow.raycastTarget = false;
+    GameObject* o = MakeRect(scene, slot, caption.c_str(), size / 2.0f, size);
+    auto& image = o->AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = ImageType::Sliced;
+    auto& button = o->AddComponent<Button>();
+    button.highlightGraphic = &glow;
+    glow.SetEnabled(false);
+    Label(scene, o, caption, size / 2.0f, size - Vec2(20.0f), 40).settings.bold = true;
+    return button;
+}
+
+// The top of the sandbox: a name field with a caret and a list of rooms in a scroll view laid
+// out by a column, to try the wheel, typing and the keys' focus on.
+void BuildRoomList(Scene& scene, GameObject* canvas) {
+    GameObject* field = MakeRect(scene, canvas, "NameField", {540, 1830}, {700, 90});
+    auto& back = field->AddComponent<Image>();
+    back.sprite = "Panel";
+    back.type = ImageType::Sliced;
+    auto& input = field->AddComponent<TextInput>();
+    input.characterLimit = 24;
+    Text& text = Label(scene, field, "", {350, 45}, {640, 70}, 40);
+    text.settings.alignment = TextAnchor::MiddleLeft;
+    text.color = Rgb(0x3b2a22);
+    Text& hint = Label(scene, field, "Type a name", {350, 45}, {640, 70}, 40);
+    hint.settings.alignment = TextAnchor::MiddleLeft;
+    hint.color = Rgb(0x3b2a22, 0.45f);
+    GameObject* caret = MakeRect(scene, &text.gameObject(), "Caret", {0, 0}, {4, 50});
+    caret->AddComponent<Image>().color = Rgb(0x3b2a22);
+    input.textComponent = &text;
+    input.placeholder = &hint;
+    input.caretRect = caret->GetComponent<RectTransform>();
+
+    GameObject* view = MakeRect(scene, canvas, "RoomList", {540, 1540}, {760, 420});
+    auto& frame = view->AddComponent<Image>();
+    frame.sprite = "PanelDark";
+    frame.type = ImageType::Sliced;
+    view->AddComponent<RectMask2D>();
+    auto& scroll = view->AddComponent<ScrollView>();
+    GameObject* content = scene.CreateObject("Content", view);
+    auto& rt = content->AddComponent<RectTransform>();
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 1};
+    auto& column = content->AddComponent<VerticalLayoutGroup>();
+    column.padding = {20, 20, 20, 20};
+    column.spacing = 24;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.fitContent = true;
+    scroll.content = &rt;
+    for (int i = 1; i <= 12; ++i)
+        FocusableButton(scene, content, "Room " + std::to_string(i),
+                        i % 3 == 0 ? "ButtonYellow" : "ButtonBlue", {560, 96});
+}
+
 }  // namespace
 
 void BuildShowcaseWindow(Scene& scene) {
@@ -61,6 +127,7 @@ void BuildShowcaseWindow(Scene& scene) {
 
     Label(scene, panelObject, "<b>Vaultmire</b>", {500, 340}, {900, 80}, 60).color = Rgb(0x4a2e1f);
     BuildPreviewPanel(scene, canvas);
+    BuildRoomList(scene, canvas);
     Label(scene, panelObject,
           "Clear the room: <color=#c98e17>+25</color> <sprite=\"Gold\" index=0>  "
           "<color=red>1</color> <sprite=\"GoldKey\" index=0>  3 <sprite=\"Gem\" index=0>",

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     app.add_option("--level", options.level, "Play level N (1-30)")->check(CLI::Range(1, 30));
     app.add_flag("--autoplay", options.autoplay,
                  "With --level: scripted joystick input plays the level");
+    app.add_option("--ui-script", options.uiScript,
+                   "Play window input, one step a frame (click:X,Y wheel:X,Y,N key:NAME text:S)");
     app.add_option("--opened", options.opened,
                    "Developer aid: levels up to N count as opened (unlocks the skills; saved)")
         ->check(CLI::Range(1, 30));

@@ -69,6 +69,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     if (options.fullscreen) window->SetFullscreen(true);
 
     // A missing controller subsystem only costs the stick.
+    SDL_StopTextInput();  // SDL starts with it on; fields turn it on while they are edited
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         window->OpenControllers();
     else
@@ -127,6 +128,15 @@ void DesktopWindow::Swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+void DesktopWindow::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 bool DesktopWindow::PumpEvents(IInputSink* sink) {
     const float scale = PixelsPerPoint();
     const Viewport drawable = DrawableViewport();
@@ -147,6 +157,7 @@ bool DesktopWindow::PumpEvents(IInputSink* sink) {
                     break;
                 }
                 if (sink && !e.key.repeat) sink->KeyDown(key);
+                if (sink && e.key.repeat) sink->KeyRepeat(key);
                 break;
             }
             case SDL_KEYUP:
@@ -169,6 +180,21 @@ bool DesktopWindow::PumpEvents(IInputSink* sink) {
                 if (sink && e.motion.which != SDL_TOUCH_MOUSEID)
                     sink->PointerMove(IInputSink::kMousePointer, float(e.motion.x) * scale,
                                       float(e.motion.y) * scale);
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (!sink || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                sink->Wheel(float(e.wheel.mouseX) * scale, float(e.wheel.mouseY) * scale,
+                            e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (sink) sink->TextTyped(e.text.text);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (sink)
+                    sink->ControllerButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:

@@ -2,9 +2,11 @@
 // DesktopWindow: the game's SDL2 window with an OpenGL 3.3 core context.
 //
 // Resizable, high-DPI aware (rendering uses the drawable size in pixels), vsync on request,
-// fullscreen toggled by F11 or Alt+Enter. Events are pumped once per frame: mouse, touch,
-// keyboard and a game controller's left stick go to an IInputSink; closing the window ends
-// the pump. One window per process; SDL is shut down with it.
+// fullscreen toggled by F11 or Alt+Enter. Events are pumped once per frame: mouse, wheel,
+// touch, keyboard, typed text and a game controller's left stick and buttons go to an
+// IInputSink; closing the window ends the pump. The system's text input (IME, on-screen
+// keyboard) is off until SetTextInput turns it on, so letter keys stay game keys. One window per
+// process; SDL is shut down with it.
 
 #include "platform/render/InputSink.h"
 #include "platform/render/RenderCamera.h"
@@ -43,6 +45,9 @@ class DesktopWindow {
     // was asked to close.
     bool PumpEvents(IInputSink* sink);
     void SetFullscreen(bool fullscreen);
+    // Turns the system's text input on while a field is edited (SDL_StartTextInput) and off
+    // after (SDL_StopTextInput); calls that change nothing cost nothing.
+    void SetTextInput(bool on);
     bool fullscreen() const { return fullscreen_; }
     // The drawable area in pixels.
     Viewport DrawableViewport() const;
@@ -64,6 +69,7 @@ class DesktopWindow {
     _SDL_GameController* controller_ = nullptr;
     bool fullscreen_ = false;
     bool closed_ = false;
+    bool textInput_ = false;
     float stickX_ = 0.0f, stickY_ = 0.0f;
     std::string driver_;
     std::string glRenderer_;

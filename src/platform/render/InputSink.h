@@ -6,6 +6,10 @@
 // Pointers: the mouse is pointer kMousePointer; touch fingers use their SDL finger ids.
 // Keys are SDL keycodes (SDLK_*). The stick is a game controller's left stick, each axis in
 // -1..1 (+x right, +y up), with the dead zone already applied; (0, 0) when released.
+// The wheel comes with the pointer's position and notches (+x right, +y away from the player;
+// fractions from precise wheels and touchpads). Typed text is UTF-8, delivered only while the
+// window's text input is on (DesktopWindow::SetTextInput). Controller buttons are SDL game
+// controller buttons (SDL_CONTROLLER_BUTTON_*). Held keys repeat through KeyRepeat.
 
 #include <cstdint>
 
@@ -22,6 +26,10 @@ class IInputSink {
     virtual void KeyDown(int32_t keycode) = 0;
     virtual void KeyUp(int32_t keycode) = 0;
     virtual void Stick(float x, float y) = 0;
+    virtual void Wheel(float /*x*/, float /*y*/, float /*notchesX*/, float /*notchesY*/) {}
+    virtual void TextTyped(const char* /*utf8*/) {}
+    virtual void KeyRepeat(int32_t /*keycode*/) {}
+    virtual void ControllerButton(int32_t /*button*/, bool /*down*/) {}
 };
 
 }  // namespace vm

@@ -23,6 +23,9 @@ class Canvas : public Component {
     // Size of a world-space canvas in canvas units (screen-space canvases use the scaler's
     // reference resolution).
     Vec2 worldSize{100.0f, 100.0f};
+    // Whether keys and the controller move a focus among its selectables (UiEventSystem::
+    // Navigate); a screen whose arrow keys steer the hero turns it off.
+    bool navigation = true;
 
     // Canvas-space size of the layer: the reference resolution, or worldSize.
     Vec2 Size() const;

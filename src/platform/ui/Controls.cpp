@@ -1,8 +1,10 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -34,6 +36,10 @@ void Toggle::RefreshGraphic() {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
+    OnSubmit();
+}
+
+void Toggle::OnSubmit() {
     if (IsUsable()) SetIsOn(!isOn_);
 }
 
@@ -87,14 +93,25 @@ void Slider::OnDrag(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
+bool Slider::OnMove(Vec2 direction) {
+    if (std::abs(direction.x) <= std::abs(direction.y) || !IsUsable()) return false;
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+    SetValue(value_ + (direction.x > 0 ? step : -step));
+    return true;
+}
+
 void TextInput::SetText(std::string value) {
-    if (characterLimit > 0) {
-        std::u32string cps = DecodeUtf8(value);
-        if (cps.size() > std::size_t(characterLimit)) {
-            cps.resize(std::size_t(characterLimit));
-            value = EncodeUtf8(cps);
-        }
-    }
+    std::u32string cps = DecodeUtf8(value);
+    Edit(std::move(cps), -1);
+}
+
+void TextInput::Edit(std::u32string cps, int caret) {
+    if (characterLimit > 0 && cps.size() > std::size_t(characterLimit))
+        cps.resize(std::size_t(characterLimit));
+    const int length = int(cps.size());
+    caret_ = caret < 0 ? length : std::min(caret, length);
+    blinkFrom_ = Time::RealTime();
+    std::string value = EncodeUtf8(cps);
     if (value == text_) return;
     text_ = std::move(value);
     Update();
@@ -102,60 +119,93 @@ void TextInput::SetText(std::string value) {
 }
 
 void TextInput::Append(std::string_view utf8) {
-    if (IsUsable()) SetText(text_ + std::string(utf8));
+    if (!IsUsable()) return;
+    std::u32string cps = DecodeUtf8(text_);
+    const std::u32string added = DecodeUtf8(utf8);
+    const int at = std::min(caret_, int(cps.size()));
+    cps.insert(std::size_t(at), added);
+    Edit(std::move(cps), at + int(added.size()));
 }
 
 void TextInput::Backspace() {
-    if (!IsUsable() || text_.empty()) return;
+    if (!IsUsable() || caret_ == 0) return;
     std::u32string cps = DecodeUtf8(text_);
-    cps.pop_back();
-    SetText(EncodeUtf8(cps));
+    const int at = std::min(caret_, int(cps.size()));
+    if (at == 0) return;
+    cps.erase(std::size_t(at - 1), 1);
+    Edit(std::move(cps), at - 1);
+}
+
+void TextInput::Delete() {
+    if (!IsUsable()) return;
+    std::u32string cps = DecodeUtf8(text_);
+    if (caret_ >= int(cps.size())) return;
+    cps.erase(std::size_t(caret_), 1);
+    Edit(std::move(cps), caret_);
+}
+
+void TextInput::SetCaretPosition(int position) {
+    caret_ = std::clamp(position, 0, int(DecodeUtf8(text_).size()));
+    blinkFrom_ = Time::RealTime();
+}
+
+void TextInput::SetFocused(bool focused) {
+    if (focused && !focused_) blinkFrom_ = Time::RealTime();
+    focused_ = focused;
+    RefreshCaret();
 }
 
 void TextInput::OnPointerClick(const PointerEventData&) {
-    if (IsUsable()) focused_ = true;
+    if (IsUsable()) SetFocused(true);
 }
 
 void TextInput::Update() {
     Selectable::Update();
-    if (Text* t = textComponent.Get()) t->text = text_;
+    if (Text* t = textComponent.Get()) {
+        t->text = text_;
+        t->settings.richText = false;  // typed "<b>" stays on screen as typed
+    }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+    RefreshCaret();
 }
 
-void ScrollView::ScrollBy(Vec2 delta) {
-    RectTransform* c = content.Get();
-    if (!c) return;
-    // Canvas units to the content's parent frame (scaled parents scroll proportionally).
-    const Xform2 frame = c->ChildFrame();
-    const Vec3 s = c->gameObject().localScale();
-    const Vec2 scale = frame.scale / Vec2(s.x, s.y);
-    if (horizontal) c->anchoredPosition.x += delta.x / scale.x;
-    if (vertical) c->anchoredPosition.y += delta.y / scale.y;
-    Clamp();
+float TextInput::CaretOffset() const {
+    const Text* t = textComponent.Get();
+    if (!t) return 0.0f;
+    const auto* rt = t->GetComponent<RectTransform>();
+    if (!rt) return 0.0f;
+    TextSettings line = t->settings;
+    line.wrap = false;
+    line.richText = false;
+    const Rect box = rt->LocalRect();
+    const SpriteAtlas& atlas = SpriteAtlas::Shared();
+    // Trailing spaces do not widen a laid-out line; a bar after them does.
+    auto width = [&](std::string_view s) {
+        const std::string probe = std::string(s) + "|";
+        return LayoutText(probe, line, box, atlas).size.x -
+               LayoutText("|", line, box, atlas).size.x;
+    };
+    std::u32string cps = DecodeUtf8(text_);
+    cps.resize(std::min(cps.size(), std::size_t(caret_)));
+    const float before = width(EncodeUtf8(cps));
+    const float whole = width(text_);
+    const float align = float(int(line.alignment) % 3) * 0.5f;
+    return align * (box.width - whole) + before;
 }
 
-void ScrollView::Clamp() {
-    RectTransform* c = content.Get();
-    const RectTransform* v = viewport ? viewport.Get() : GetComponent<RectTransform>();
-    if (!c || !v) return;
-    const Rect cr = c->CanvasRect(), vr = v->CanvasRect();
-    const Xform2 frame = c->ChildFrame();
-    const Vec3 s = c->gameObject().localScale();
-    const Vec2 scale = frame.scale / Vec2(s.x, s.y);
-    Vec2 shift{0.0f};
-    if (horizontal) {
-        if (cr.width <= vr.width)
-            shift.x = vr.x - cr.x;  // short: stick to the left
-        else
-            shift.x = std::clamp(0.0f, vr.xMax() - cr.xMax(), vr.x - cr.x);
+void TextInput::RefreshCaret() {
+    RectTransform* bar = caretRect.Get();
+    if (!bar) return;
+    const bool editing = focused_ && IsUsable();
+    bool on = editing;
+    if (editing && caretBlinkPeriod > 0.0f) {
+        const double phase = std::fmod(Time::RealTime() - blinkFrom_, double(caretBlinkPeriod));
+        on = phase < caretBlinkPeriod * 0.5;
     }
-    if (vertical) {
-        if (cr.height <= vr.height)
-            shift.y = vr.yMax() - cr.yMax();  // short: stick to the top
-        else
-            shift.y = std::clamp(0.0f, vr.yMax() - cr.yMax(), vr.y - cr.y);
-    }
-    c->anchoredPosition += shift / scale;
+    for (auto* g : bar->gameObject().GetComponents<Graphic>()) g->SetEnabled(on);
+    if (!editing) return;
+    bar->anchorMin = bar->anchorMax = Vec2(0.0f, 0.5f);
+    bar->anchoredPosition.x = CaretOffset();
 }
 
 }  // namespace vm

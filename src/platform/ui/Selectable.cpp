@@ -21,6 +21,11 @@ void Selectable::SetInteractable(bool value) {
     RefreshTint();
 }
 
+void Selectable::SetSelected(bool selected) {
+    selected_ = selected;
+    RefreshTint();
+}
+
 void Selectable::OnPointerDown(const PointerEventData&) {
     pressed_ = true;
     RefreshTint();
@@ -33,9 +38,14 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::RefreshTint() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    const bool usable = IsUsable();
+    if (Graphic* h = highlightGraphic.Get()) h->SetEnabled(selected_ && usable);
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->tint = !IsUsable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    g->tint = !usable     ? disabledColor
+              : pressed_  ? pressedColor
+              : selected_ ? selectedColor
+                          : normalColor;
 }
 
 }  // namespace vm

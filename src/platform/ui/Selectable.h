@@ -37,14 +37,24 @@ class IPointerHandler {
     virtual void OnScroll(Vec2 /*delta*/) {}
 };
 
-// Selectable: interactable flag and the tint of its target graphic (normal, pressed, disabled).
-// The target graphic defaults to the Graphic on the same object.
+// Selectable: interactable flag and the tint of its target graphic (normal, pressed, selected,
+// disabled; in that order of precedence: disabled, pressed, selected, normal). The target
+// graphic defaults to the Graphic on the same object.
+//
+// Selected is the keyboard and controller focus (UiEventSystem::Navigate and Select): the
+// selected control is tinted selectedColor and shows highlightGraphic (an outline, say), which
+// is hidden otherwise. Enter or the controller's A sends it OnSubmit; arrow keys first offer the
+// move to OnMove (a slider takes left and right) before the focus moves on.
 class Selectable : public Component, public IPointerHandler {
   public:
     bool interactable = true;
+    // Whether keys and the controller can move the focus onto it.
+    bool navigable = true;
     Ref<Graphic> targetGraphic;
+    Ref<Graphic> highlightGraphic;
     Color normalColor = colors::kWhite;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color selectedColor{1.0f, 0.9f, 0.55f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     void Awake() override;
@@ -54,6 +64,13 @@ class Selectable : public Component, public IPointerHandler {
     bool IsUsable() const;
     bool IsPressed() const { return pressed_; }
     void SetInteractable(bool value);
+    bool IsSelected() const { return selected_; }
+    // Set by the event system as the focus moves.
+    void SetSelected(bool selected);
+    // Enter or A while selected.
+    virtual void OnSubmit() {}
+    // An arrow key or the stick while selected; true when the control used it itself.
+    virtual bool OnMove(Vec2 /*direction*/) { return false; }
 
     void OnPointerDown(const PointerEventData&) override;
     void OnPointerUp(const PointerEventData&) override;
@@ -61,6 +78,7 @@ class Selectable : public Component, public IPointerHandler {
 
   protected:
     bool pressed_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace vm

@@ -4,6 +4,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Navigation.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Utf8.h"
@@ -51,6 +53,21 @@ std::optional<UiEventSystem::Hit> HitInLayer(const UiLayer& layer, Vec2 p) {
         return UiEventSystem::Hit{item.graphic, layer.canvas, p};
     }
     return std::nullopt;
+}
+
+// Whether a graphic of the layer catches touches over the whole canvas (a loading screen, a
+// modal's dimmer): then nothing below it takes the keys either.
+bool CoversCanvas(Canvas& canvas) {
+    const UiLayer layer = CollectLayer(canvas);
+    const Rect root = canvas.RootRect();
+    auto covers = [&](const Rect& r) {
+        return r.x <= root.x + 0.5f && r.y <= root.y + 0.5f && r.xMax() >= root.xMax() - 0.5f &&
+               r.yMax() >= root.yMax() - 0.5f;
+    };
+    return std::any_of(layer.items.begin(), layer.items.end(), [&](const UiDrawItem& item) {
+        return item.graphic->raycastTarget && item.group.blocksRaycasts && covers(item.rect) &&
+               (!item.clipped || covers(item.clip));
+    });
 }
 
 }  // namespace
@@ -154,10 +171,10 @@ void UiEventSystem::Down(PointerState& p, int id) {
         p.drag = drag;
         p.eligibleForClick = press != nullptr;
     }
-    // A press anywhere but on the focused field ends its editing.
+    // A press anywhere but on the edited field ends its editing; the keys' highlight goes.
     if (TextInput* f = focused_.Get(); f && static_cast<Component*>(f) != press)
-        f->SetFocused(false);
-    focused_ = nullptr;
+        FocusInput(nullptr);
+    Select(nullptr);
     if (auto* h = AsHandler(p.press)) {
         PointerEventData e{id, p.position, p.pressCanvas, Vec2(0.0f), p.pressCanvas};
         h->OnPointerDown(e);
@@ -197,7 +214,7 @@ void UiEventSystem::Up(PointerState& p, int id, bool cancelled) {
                                      [](IPointerHandler& h) { return h.HandlesPress(); })
                     : nullptr;
             if (now == p.press.Get()) {
-                if (auto* input = dynamic_cast<TextInput*>(now)) focused_ = input;
+                if (auto* input = dynamic_cast<TextInput*>(now)) FocusInput(input);
                 press->OnPointerClick(e);
             }
         }
@@ -218,11 +235,138 @@ void UiEventSystem::Scroll(Vec2 position, Vec2 wheel) {
 }
 
 void UiEventSystem::TypeText(std::string_view utf8) {
-    if (TextInput* f = focused_.Get(); f && f->isFocused()) f->Append(utf8);
+    if (WantsTextInput()) focused_->Append(utf8);
 }
 
 void UiEventSystem::Backspace() {
-    if (TextInput* f = focused_.Get(); f && f->isFocused()) f->Backspace();
+    if (WantsTextInput()) focused_->Backspace();
+}
+
+TextInput* UiEventSystem::focusedInput() const {
+    return WantsTextInput() ? focused_.Get() : nullptr;
+}
+
+void UiEventSystem::FocusInput(TextInput* input) {
+    TextInput* old = focused_.Get();
+    if (old && old != input) old->SetFocused(false);
+    focused_ = input;
+    if (input && input->IsUsable()) input->SetFocused(true);
+}
+
+bool UiEventSystem::WantsTextInput() const {
+    const TextInput* f = focused_.Get();
+    return f && f->isFocused() && f->enabled() && f->IsUsable() &&
+           f->gameObject().activeInHierarchy();
+}
+
+Selectable* UiEventSystem::selected() const {
+    return selected_.Get();
+}
+
+void UiEventSystem::Select(Selectable* selectable) {
+    Selectable* old = selected_.Get();
+    if (old == selectable) return;
+    if (old) old->SetSelected(false);
+    selected_ = selectable;
+    if (!selectable) return;
+    selectable->SetSelected(true);
+    // Bring it into view in every scroll view whose content holds it.
+    const auto* rect = selectable->GetComponent<RectTransform>();
+    if (!rect) return;
+    for (GameObject* o = selectable->gameObject().parent(); o; o = o->parent()) {
+        auto* view = o->GetComponent<ScrollView>();
+        const RectTransform* content = view ? view->content.Get() : nullptr;
+        if (!content) continue;
+        for (GameObject* up = &selectable->gameObject(); up; up = up->parent())
+            if (up == &content->gameObject()) {
+                view->ScrollToChild(*rect, true);
+                break;
+            }
+    }
+}
+
+Canvas* UiEventSystem::NavigationCanvas(std::vector<Selectable*>& candidates) const {
+    auto canvases = SortedCanvases(scene_, RenderMode::ScreenSpace);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!TakesInput(**it)) continue;
+        candidates = (*it)->navigation ? NavigableSelectables(**it) : std::vector<Selectable*>();
+        if (!candidates.empty()) return *it;
+        if (CoversCanvas(**it)) break;
+    }
+    candidates.clear();
+    return nullptr;
+}
+
+bool UiEventSystem::Navigate(Vec2 direction) {
+    if (TextInput* f = focusedInput()) {
+        if (std::abs(direction.x) > std::abs(direction.y)) {
+            f->MoveCaret(direction.x > 0 ? 1 : -1);
+            return true;
+        }
+        FocusInput(nullptr);
+    }
+    std::vector<Selectable*> candidates;
+    Canvas* canvas = NavigationCanvas(candidates);
+    if (!canvas) return false;
+    Selectable* current = selected_.Get();
+    const bool here =
+        current && std::find(candidates.begin(), candidates.end(), current) != candidates.end();
+    std::vector<Rect> rects;
+    for (Selectable* c : candidates) rects.push_back(CanvasRectOf(c->gameObject()));
+    if (!here) {
+        // The first move picks the top-left control: highest top edge, then leftmost.
+        std::size_t first = 0;
+        for (std::size_t i = 1; i < rects.size(); ++i)
+            if (rects[i].yMax() > rects[first].yMax() + 0.5f ||
+                (std::abs(rects[i].yMax() - rects[first].yMax()) <= 0.5f &&
+                 rects[i].x < rects[first].x))
+                first = i;
+        Select(candidates[first]);
+        return true;
+    }
+    if (current->OnMove(direction)) return true;
+    const int next = NearestInDirection(CanvasRectOf(current->gameObject()), rects, direction);
+    if (next < 0) return false;
+    Select(candidates[std::size_t(next)]);
+    return true;
+}
+
+bool UiEventSystem::Submit() {
+    if (focusedInput()) {
+        FocusInput(nullptr);
+        return true;
+    }
+    Selectable* s = selected_.Get();
+    if (!s || !s->IsUsable() || !s->gameObject().activeInHierarchy()) return false;
+    if (auto* input = dynamic_cast<TextInput*>(s)) {
+        FocusInput(input);
+        return true;
+    }
+    s->OnSubmit();
+    return true;
+}
+
+bool UiEventSystem::Back() {
+    if (focusedInput()) {
+        FocusInput(nullptr);
+        return true;
+    }
+    auto canvases = SortedCanvases(scene_, RenderMode::ScreenSpace);
+    const auto handlers = scene_.FindObjectsOfType<BackHandler>();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!TakesInput(**it)) continue;
+        for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+            BackHandler* handler = *h;
+            const GameObject& o = handler->gameObject();
+            if (!handler->enabled() || !o.activeInHierarchy() || FindCanvas(o) != *it ||
+                !EffectiveGroup(o).blocksRaycasts)
+                continue;
+            handler->onBack.Invoke();
+            return true;
+        }
+        if (CoversCanvas(**it)) break;
+    }
+    return false;
 }
 
 bool UiEventSystem::IsPointerOverUi(int pointerId) const {

@@ -15,6 +15,20 @@
 // Events: press on down; click on up when the pointer is still over the same control and has
 // not dragged; begin-drag, drag and end-drag to the nearest dragging control once the pointer
 // moved dragThreshold pixels (a drag cancels the click). Main thread.
+//
+// Text editing: a click on a TextInput (or Submit while it is selected) makes it the edited
+// field; typed text, Backspace and the caret keys go to it until a press lands anywhere else,
+// Submit or Back ends the editing, or it stops being usable. WantsTextInput() tells the desktop
+// when to turn the system's text input (and its on-screen keyboard) on.
+//
+// Keys and controller: Navigate moves the focus (the selected Selectable, drawn highlighted)
+// to the nearest selectable in a direction, within the topmost screen canvas that takes input,
+// has navigation on and holds a navigable selectable; the first move selects its top-left one.
+// A canvas covered whole by a graphic that catches touches (a loading screen) stops the search
+// for the keys and for Back, as it stops touches.
+// A selection inside a ScrollView's content is scrolled into view. Submit presses the selected
+// control; Back goes to the topmost BackHandler (Navigation.h). A pointer press clears the
+// selection, so the highlight shows only while the keys are in use.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
@@ -23,12 +37,14 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vm {
 
 class Canvas;
 class Component;
 class Graphic;
+class Selectable;
 class TextInput;
 
 struct PointerInput {
@@ -65,6 +81,26 @@ class UiEventSystem : public EngineSystem {
     void TypeText(std::string_view utf8);
     void Backspace();
 
+    // The text input being edited, or null.
+    TextInput* focusedInput() const;
+    // Starts editing `input` (null: ends the editing); the field edited before stops.
+    void FocusInput(TextInput* input);
+    // Whether a field is being edited now (focused, usable, on an active object).
+    bool WantsTextInput() const;
+
+    // The keyboard and controller focus, or null.
+    Selectable* selected() const;
+    // Moves the focus to `selectable` (null: none) and scrolls it into view in a scroll view.
+    void Select(Selectable* selectable);
+    // Arrow keys, d-pad or stick (+x right, +y up). While a field is edited, left and right
+    // move its caret and up or down end the editing and move on. True when anything changed.
+    bool Navigate(Vec2 direction);
+    // Enter or A: presses the selected control (starts or ends editing a field).
+    bool Submit();
+    // Escape or B: ends editing, else raises the topmost back handler. False when nothing
+    // took it.
+    bool Back();
+
     struct Hit {
         Graphic* graphic = nullptr;
         Canvas* canvas = nullptr;
@@ -98,6 +134,8 @@ class UiEventSystem : public EngineSystem {
     void Down(PointerState& p, int id);
     void Move(PointerState& p, int id);
     void Up(PointerState& p, int id, bool cancelled);
+    // The topmost canvas the keys navigate, and its selectables; null when none has any.
+    Canvas* NavigationCanvas(std::vector<Selectable*>& candidates) const;
 
     Scene& scene_;
     Vec2 viewport_{1080.0f, 1920.0f};
@@ -105,6 +143,7 @@ class UiEventSystem : public EngineSystem {
     Mat4 view_{1.0f}, projection_{1.0f};
     std::map<int, PointerState> pointers_;
     Ref<TextInput> focused_;
+    Ref<Selectable> selected_;
 };
 
 }  // namespace vm
