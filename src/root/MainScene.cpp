@@ -8,6 +8,7 @@
 #include "progression/QuestManager.h"
 #include "root/Game.h"
 #include "root/GameSeams.h"
+#include "root/GameWindows.h"
 #include "root/HeroComponents.h"
 #include "root/RunHudBuilder.h"
 #include "root/RunStart.h"
@@ -28,7 +29,7 @@ void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
     scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
     scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
-    WindowManager& windows = BuildWindowLayout(scene);
+    WindowManager& windows = BuildWindowLayout(scene, GameWindowBuilders());
     // The hero, then the run's screen parts, then the cameras that take the skill panel.
     GameObject* hero = BuildHero(scene);
     BuildHeroPreview(scene);

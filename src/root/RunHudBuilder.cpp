@@ -20,6 +20,7 @@
 #include "progression/SkillUIItem.h"
 #include "ui/FloatingTextView.h"
 #include "ui/JoystickView.h"
+#include "ui/UiKit.h"
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
 
@@ -44,44 +45,18 @@ constexpr Vec2 kFingertip{40.0f / 96.0f, 1.0f - 10.0f / 96.0f};
 // An element anchored at the canvas's bottom-left corner, centred on `centre`.
 GameObject* Rect(Scene& scene, GameObject* parent, const std::string& name, Vec2 centre,
                  Vec2 size) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->AddComponent<RectTransform>().SetPointAnchored({0.0f, 0.0f}, size, centre);
-    return o;
-}
-
-// A child that fills its parent, inset by `inset` on every side.
-GameObject* Fill(Scene& scene, GameObject* parent, const std::string& name, float inset = 0.0f) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->AddComponent<RectTransform>().Stretch(Vec2(inset), Vec2(inset));
-    return o;
-}
-
-Image& Picture(GameObject* o, const std::string& sprite, Vec4 colour = Vec4(1.0f)) {
-    auto& image = o->AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = colour;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& Label(GameObject* o, const std::string& text, float size) {
-    auto& label = o->AddComponent<Text>();
-    label.raycastTarget = false;  // a label never takes a touch; its button's image does
-    label.text = text;
-    label.settings.fontSize = size;
-    label.settings.bold = true;
-    return label;
+    return UiPlaced(scene, parent, name, {0.0f, 0.0f}, size, centre);
 }
 
 void BuildDanger(Scene& scene, GameObject* hud) {
-    GameObject* danger = Fill(scene, hud, "DangerHP");
+    GameObject* danger = UiFill(scene, hud, "DangerHP");
     auto vignette = [&](const char* name, Vec2 anchorMin, Vec2 anchorMax) {
         GameObject* o = scene.CreateObject(name, danger);
         auto& rect = o->AddComponent<RectTransform>();
         rect.anchorMin = anchorMin;
         rect.anchorMax = anchorMax;
         rect.sizeDelta = {110.0f, 0.0f};
-        return &Picture(o, "White", Vec4(0.85f, 0.05f, 0.05f, 0.0f));
+        return &UiPicture(o, "White", Vec4(0.85f, 0.05f, 0.05f, 0.0f));
     };
     Image* left = vignette("L", {0.0f, 0.0f}, {0.0f, 1.0f});
     Image* right = vignette("R", {1.0f, 0.0f}, {1.0f, 1.0f});
@@ -91,22 +66,22 @@ void BuildDanger(Scene& scene, GameObject* hud) {
 }
 
 void BuildBonusPanel(Scene& scene, GameObject* hud) {
-    GameObject* panelObject = Fill(scene, hud, "BonusPanel");
+    GameObject* panelObject = UiFill(scene, hud, "BonusPanel");
     auto& panel = panelObject->AddComponent<BonusPanel>();
     for (int i = 0; i < BonusPanel::kSlots; ++i) {
         const Vec2 centre{110.0f + float(i) * (kSlotSize + 20.0f), kReference.y - 330.0f};
         GameObject* slot =
             Rect(scene, panelObject, "Slot" + std::to_string(i), centre, Vec2(kSlotSize));
         auto& item = slot->AddComponent<BonusUIItem>();
-        item.empty = &Picture(Fill(scene, slot, "Empty"), "Ring", Vec4(0.1f, 0.1f, 0.1f, 0.6f));
-        Image& ring = Picture(Fill(scene, slot, "Progress"), "Ring", Rgb(0xffc83d));
+        item.empty = &UiPicture(UiFill(scene, slot, "Empty"), "Ring", Vec4(0.1f, 0.1f, 0.1f, 0.6f));
+        Image& ring = UiPicture(UiFill(scene, slot, "Progress"), "Ring", Rgb(0xffc83d));
         ring.type = ImageType::Filled;
         ring.fillMethod = FillMethod::Radial360;
         item.progressIcon = &ring;
-        item.bonusIcon = &Picture(Fill(scene, slot, "Icon", 22.0f), "Bonus_Gold");
+        item.bonusIcon = &UiPicture(UiFill(scene, slot, "Icon", 22.0f), "Bonus_Gold");
         GameObject* spear = Rect(scene, slot, "SpearNumber", {kSlotSize - 20.0f, 20.0f}, {56, 56});
-        Picture(spear, "Circle", Rgb(0x3b2a22));
-        Label(Fill(scene, spear, "Count"), "1", 34.0f);
+        UiPicture(spear, "Circle", Rgb(0x3b2a22));
+        UiLabel(UiFill(scene, spear, "Count"), "1", 34.0f);
         spear->SetActive(false);
         item.spearnumber = spear;
         panel.bonusItems.emplace_back(&item);
@@ -118,7 +93,7 @@ SkillUIItem& BuildSkillButton(Scene& scene, GameObject* panel, ActiveSkillType t
                               const char* sprite, Vec2 centre) {
     GameObject* o =
         Rect(scene, panel, "Skill_" + std::string(EnumName(type)), centre, Vec2(kSkillSize));
-    Image& back = Picture(o, "ButtonBlue");
+    Image& back = UiPicture(o, "ButtonBlue");
     back.type = ImageType::Sliced;
     back.raycastTarget = true;
     auto& button = o->AddComponent<Button>();
@@ -129,24 +104,25 @@ SkillUIItem& BuildSkillButton(Scene& scene, GameObject* panel, ActiveSkillType t
     button.onClick.AddListener([ref = Ref<SkillUIItem>(&item)] {
         if (SkillUIItem* i = ref.Get()) i->OnClick();
     });
-    item.iconSkill = &Picture(Fill(scene, o, "Icon", 24.0f), sprite);
-    item.iconlock = &Picture(Fill(scene, o, "Lock", 45.0f), "Lock");
-    Image& cover = Picture(Fill(scene, o, "Cover", 8.0f), "Circle", Vec4(0.05f, 0.05f, 0.1f, 0.7f));
+    item.iconSkill = &UiPicture(UiFill(scene, o, "Icon", 24.0f), sprite);
+    item.iconlock = &UiPicture(UiFill(scene, o, "Lock", 45.0f), "Lock");
+    Image& cover =
+        UiPicture(UiFill(scene, o, "Cover", 8.0f), "Circle", Vec4(0.05f, 0.05f, 0.1f, 0.7f));
     cover.type = ImageType::Filled;
     cover.fillMethod = FillMethod::Radial360;
     cover.gameObject().SetActive(false);
     item.blockPanel = &cover;
-    Text& timer = Label(Fill(scene, o, "Timer"), "", 80.0f);
+    Text& timer = UiLabel(UiFill(scene, o, "Timer"), "", 80.0f);
     timer.gameObject().SetActive(false);
     item.timerTxt = &timer;
     GameObject* finger = Rect(scene, o, "Finger", {kSkillSize * 0.8f, -20.0f}, {120, 120});
-    item.finger = &Picture(finger, "Finger");
+    item.finger = &UiPicture(finger, "Finger");
     finger->SetActive(false);
     return item;
 }
 
 SkillPanel& BuildSkillPanel(Scene& scene, GameObject* hud) {
-    GameObject* panelObject = Fill(scene, hud, "SkillPanel");
+    GameObject* panelObject = UiFill(scene, hud, "SkillPanel");
     auto& group = panelObject->AddComponent<CanvasGroup>();
     auto& panel = panelObject->AddComponent<SkillPanel>();
     panel.canvasGroup = &group;
@@ -166,10 +142,10 @@ SkillPanel& BuildSkillPanel(Scene& scene, GameObject* hud) {
 GameObject* BuildNavigationButton(Scene& scene, GameObject* hud) {
     GameObject* o = Rect(scene, hud, "NavigationButton",
                          {kReference.x - 110.0f, kReference.y - 330.0f}, {150, 150});
-    Image& back = Picture(o, "ButtonYellow");
+    Image& back = UiPicture(o, "ButtonYellow");
     back.type = ImageType::Sliced;
     back.raycastTarget = true;
-    Label(Fill(scene, o, "Label"), "MAP", 40.0f).color = Rgb(0x3b2a22);
+    UiLabel(UiFill(scene, o, "Label"), "MAP", 40.0f).color = Rgb(0x3b2a22);
     o->AddComponent<Button>().onClick.AddListener([] {
         if (CameraController* camera = CameraController::Instance()) camera->EnableNavigation();
     });
@@ -209,10 +185,10 @@ void BuildJoystick(Scene& scene, WindowManager& windows) {
     };
     auto& view = layer->AddComponent<JoystickView>();
     view.joystick = &stick;
-    view.base = &Picture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
-                         Vec4(1.0f, 1.0f, 1.0f, 0.8f));
+    view.base = &UiPicture(Rect(scene, layer, "Base", {0, 0}, Vec2(kJoystickBase)), "Joystick",
+                           Vec4(1.0f, 1.0f, 1.0f, 0.8f));
     view.handle =
-        &Picture(Rect(scene, layer, "Handle", {0, 0}, Vec2(kJoystickKnob)), "JoystickKnob");
+        &UiPicture(Rect(scene, layer, "Handle", {0, 0}, Vec2(kJoystickKnob)), "JoystickKnob");
     view.base->SetEnabled(false);
     view.handle->SetEnabled(false);
     view.rangeInCanvasUnits = (kJoystickBase - kJoystickKnob) * 0.5f;
@@ -226,7 +202,7 @@ Cursor& BuildCursor(Scene& scene) {
     GameObject* marker = Rect(scene, layer, "Cursor", {0, 0}, Vec2(kCursorSize));
     marker->GetComponent<RectTransform>()->pivot = kFingertip;
     auto& cursor = layer->AddComponent<Cursor>();
-    cursor.cursor = &Picture(marker, "Finger", Vec4(1.0f, 1.0f, 1.0f, 0.0f));  // S shows it
+    cursor.cursor = &UiPicture(marker, "Finger", Vec4(1.0f, 1.0f, 1.0f, 0.0f));  // S shows it
     return cursor;
 }
 
@@ -242,7 +218,7 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     RunHud result;
     result.skillPanel = &BuildSkillPanel(scene, hud);
     result.navigationButton = BuildNavigationButton(scene, hud);
-    Fill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
+    UiFill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();
     BuildFloatTexts(scene);
     BuildJoystick(scene, windows);
     result.cursor = &BuildCursor(scene);

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiTree.h"
+#include "root/GameWindows.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/UIConfig.h"
 #include "ui/WindowLayout.h"
@@ -40,7 +41,7 @@ class WindowManagerTest : public ::testing::Test {
     void SetUp() override { Log::TakeCapturedProblems(); }
     Engine engine;
     Scene& scene = engine.scene();
-    WindowManager& manager = BuildWindowLayout(scene);
+    WindowManager& manager = BuildWindowLayout(scene, GameWindowBuilders());
 
     Window& Get(WindowType t) { return *manager.Find(t); }
     static bool FullyShown(Window& w) {
