@@ -8,7 +8,7 @@
 #include "platform/gl/GlHeaders.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/TestScene.h"
+#include "root/TestScene.h"
 
 #include <benchmark/benchmark.h>
 

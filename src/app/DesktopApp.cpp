@@ -15,7 +15,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/TestScene.h"
+#include "root/TestScene.h"
 #include "platform/ui/UiEventSystem.h"
 #include "player/Player.h"
 #include "root/Game.h"

@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/ModelLibrary.h"
+#include "art/ModelLibrary.h"
 #include "platform/render/ModelPose.h"
 
 #include <cmath>

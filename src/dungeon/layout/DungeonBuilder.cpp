@@ -21,8 +21,8 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ModelLibrary.h"
-#include "platform/render/Palette.h"
+#include "art/ModelLibrary.h"
+#include "art/Palette.h"
 
 #include <algorithm>
 #include <cmath>
