@@ -106,7 +106,6 @@ class GameArtScreen : public UiScreen {
         video.Advance(0.3f);
     }
 };
-};
 
 TEST_F(GameArtScreen, DrawsTextIconsAndPanelsIntoAGlContext) {
     const int w = 720, h = 1280;
