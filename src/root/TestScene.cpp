@@ -1,10 +1,10 @@
 #include "root/TestScene.h"
 
+#include "art/ModelLibrary.h"
+#include "art/Palette.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "art/ModelLibrary.h"
 #include "platform/render/ModelPose.h"
-#include "art/Palette.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // buttons, a bar, a radial fill and the video stand-in's clip), drawn with the real batcher into
 // an offscreen GL context and written to ui_screen.png in the working directory, so the look can
 // be checked.
-#include "platform/ui/UiScreenFixture.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiScreenFixture.h"
 #include "platform/ui/VideoPlayerStandIn.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

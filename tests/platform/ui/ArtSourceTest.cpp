@@ -15,7 +15,7 @@ namespace {
 TEST(ArtSource, TheAtlasHoldsWhiteAndEveryPieceOfTheInstalledSourceWithItsSizeAndBorder) {
     const SpriteAtlas& atlas = SpriteAtlas::Shared();
     EXPECT_EQ(atlas.Names(), (std::vector<std::string>{"Clip_Blink_0", "Clip_Blink_1",
-                                                        "Clip_Blink_2", "Dot", "Frame", "White"}));
+                                                       "Clip_Blink_2", "Dot", "Frame", "White"}));
     const Sprite* frame = atlas.Find("Frame");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->size, Vec2(32, 32));
