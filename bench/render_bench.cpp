@@ -4,11 +4,11 @@
 // Frames per second of the windowed build are measured with the game binary itself:
 //   taskset -c 0,1 vaultmire --scene busy --video-driver offscreen --no-vsync --frames 600
 #include "platform/engine/Engine.h"
-#include "platform/render/DesktopWindow.h"
 #include "platform/gl/GlHeaders.h"
+#include "platform/render/DesktopWindow.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/TestScene.h"
+#include "root/TestScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,13 +16,13 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/TestScene.h"
 #include "platform/ui/UiEventSystem.h"
 #include "player/Player.h"
 #include "root/Game.h"
 #include "root/GameSummary.h"
 #include "root/RunAutopilot.h"
 #include "root/RunStart.h"
+#include "root/TestScene.h"
 #include "ui/LoadScreenInGame.h"
 
 #include <algorithm>

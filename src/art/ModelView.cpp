@@ -1,8 +1,8 @@
 #include "art/ModelView.h"
 
+#include "art/ModelLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/ModelLibrary.h"
 #include "platform/render/ModelPose.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-// ModelView: the look of a template built from the renderer's model library ("model":
-// "EnemyMelee", "OrcBoss", "Chest", ...), placed under the object at Awake with an optional
-// offset and scale. For characters it also shows the object's Animator on the model's pose
+// ModelView: the look of a template built from the game's model library (ModelLibrary.h,
+// "model": "EnemyMelee", "OrcBoss", "Chest", ...), placed under the object at Awake with an
+// optional offset and scale. For characters it also shows the object's Animator on the model's pose
 // every frame: "Move"/"Patrol" walk, "Attack" and the super attacks swing, "Death" falls,
 // "Upgrade" (the equipment preview's) cheers.
 

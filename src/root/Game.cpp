@@ -1,5 +1,6 @@
 #include "root/Game.h"
 
+#include "art/UiArt.h"
 #include "core/GameDataCenter.h"
 
 #include "platform/anim/AnimComponents.h"
@@ -62,6 +63,8 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     game->report_.storePath = storePath;
 
     if (options.contentDir) ContentRoot::SetGlobalDir(*options.contentDir);
+    // Before the main scene's windows build the UI atlas.
+    InstallGameArt();
     auto& registry = ComponentRegistry::Global();
     RegisterAnimationComponents(registry);
     RegisterEffectsComponents(registry);

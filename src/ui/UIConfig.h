@@ -1,6 +1,6 @@
 #pragma once
 // UIConfig: the interface's shared configuration, held by the game data root. Sprites are
-// names in the UI atlas (see platform/ui/UiArt.h); titles are localization keys.
+// names in the UI atlas (see art/UiArt.h); titles are localization keys.
 //
 // Default() gives the game's values: every stat, quest and tab kind has its icon, the tabs
 // their title keys ("Window_title_" + the kind's name), the locked slot a grey tint.

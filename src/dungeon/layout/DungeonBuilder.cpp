@@ -1,5 +1,7 @@
 #include "dungeon/layout/DungeonBuilder.h"
 
+#include "art/ModelLibrary.h"
+#include "art/Palette.h"
 #include "core/PhysicsLayers.h"
 #include "core/RunScope.h"
 #include "dungeon/Door.h"
@@ -21,8 +23,6 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ModelLibrary.h"
-#include "platform/render/Palette.h"
 
 #include <algorithm>
 #include <cmath>

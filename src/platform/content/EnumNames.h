@@ -1,10 +1,10 @@
 #pragma once
 // Names of an enumeration's values, declared once and used wherever an enum meets text:
-// content files name enum values ("Gold"), saves write them, keys are built from them.
+// content files name enum values ("Copper"), saves write them, keys are built from them.
 //
 // Declare them at namespace vm scope, after the enum:
-//     enum class ResourceType { Gold = 0, GoldKey = 1, Scroll = 2, Gem = 3 };
-//     VM_ENUM_NAMES(ResourceType, Gold, GoldKey, Scroll, Gem);
+//     enum class Metal { Copper = 0, Iron = 1, Tin = 2 };
+//     VM_ENUM_NAMES(Metal, Copper, Iron, Tin);
 // or, for names that differ from the enumerators, specialise EnumNames by hand with two arrays
 // of the same length, `values` and `names`.
 
@@ -61,7 +61,7 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
-// "Gold, GoldKey, Scroll, Gem", for messages.
+// "Copper, Iron, Tin", for messages.
 template <NamedEnum E>
 std::string EnumNameList() {
     std::string out;

@@ -2,7 +2,7 @@
 // ModelPose: the animation state a model shows, set by the game's animation controller (state
 // name and normalised time), and the procedural pose it produces on the model's rig.
 //
-// Rig convention (ModelLibrary builds every character this way):
+// Rig convention (the game builds every character model this way):
 //   <root>            gameplay transform, never posed
 //     Rig             whole body; bobs, leans and falls (pivot at the feet)
 //       WeaponArm     swings for an attack (pivot at the shoulder, rotates about local X)

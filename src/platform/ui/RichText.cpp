@@ -67,7 +67,7 @@ struct SpriteTag {
     int index = 0;
 };
 
-// "sprite=\"Gold\" index=0", "sprite name=\"Gold\"", "sprite=Gold".
+// "sprite=\"Star\" index=0", "sprite name=\"Star\"", "sprite=Star".
 std::optional<SpriteTag> ParseSprite(std::string_view tag) {
     SpriteTag out;
     std::string_view rest = tag.substr(6);  // after "sprite"

@@ -5,7 +5,7 @@
 //   <size=40> <size=150%> <size=+8> <size=-8> <size=2em> ... </size>
 //   <b> ... </b>                                               bold face (<i> is accepted and
 //                                                              ignored)
-//   <sprite="Gold" index=0>  <sprite name="Gold">              an inline sprite by name
+//   <sprite="Star" index=0>  <sprite name="Star">              an inline sprite by name
 //   <br>, a newline, or the two characters \n                  line break
 // Anything else that looks like a tag (unknown names, bad values, a '<' without '>', a closing
 // tag with nothing open) is kept as plain text, so a malformed string shows what it says.

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/UiArt.h"
+#include "platform/ui/ArtSource.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::string& regularFont,
     atlas->boldPath_ = boldFont;
     AtlasBuilder art(4);
     std::vector<std::pair<Sprite, int>> pending;
-    for (ArtPiece& piece : DrawGameArt()) {
+    for (ArtPiece& piece : DrawInstalledArt()) {
         Sprite s;
         s.name = piece.name;
         s.size = {float(piece.image.width()), float(piece.image.height())};

@@ -1,7 +1,7 @@
 #pragma once
 // SpriteAtlas: what the UI draws from, in two pages: the art page (premultiplied RGBA: the
-// game's icons, buttons and panels rasterised at start-up from vector art, see UiArt.h, and the
-// frames of the video stand-in's clips) and the glyph page (one byte a texel: the two fonts'
+// installed art source's images rasterised at start-up from vector art, see ArtSource.h, with
+// the frames of the video stand-in's clips) and the glyph page (one byte a texel: the two fonts'
 // signed-distance glyphs). Each page is as small as its contents allow. CPU only: the renderer
 // uploads the pages once.
 //
@@ -9,7 +9,7 @@
 // game does not keep a second copy of its textures; asking for a page again rasterises it
 // afresh, into the same layout.
 //
-// Sprites are found by name ("Gold", "GoldKey", "Scroll", "Gem", "Panel", "Stat_SpeedMove", ...).
+// Sprites are found by the names the art source gives them; "White" is always there.
 // A sprite's border (texels, left/bottom/right/top) is what a sliced image keeps unstretched.
 
 #include "platform/ui/Font.h"
@@ -37,9 +37,10 @@ class SpriteAtlas {
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // The game's atlas, built on first use (about a second in a debug build). Main thread.
+    // The shared atlas, built on first use from the art source installed by then (about a
+    // second in a debug build). Main thread.
     static SpriteAtlas& Shared();
-    // A fresh atlas with the game's art and the fonts at the given paths.
+    // A fresh atlas with the installed art and the fonts at the given paths.
     static std::unique_ptr<SpriteAtlas> Build(const std::string& regularFont,
                                               const std::string& boldFont);
 

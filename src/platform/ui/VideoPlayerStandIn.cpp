@@ -2,13 +2,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/ArtSource.h"
 #include "platform/ui/SpriteAtlas.h"
-#include "platform/ui/UiArt.h"
 
 namespace vm {
 
 bool VideoPlayerStandIn::SetClip(const std::string& name) {
-    for (const ClipInfo& c : VideoClips()) {
+    for (const ClipInfo& c : InstalledClips()) {
         if (c.name != name) continue;
         clip_ = name;
         frames_ = c.frames;
@@ -47,7 +47,7 @@ void VideoPlayerStandIn::Populate(UiMesh& mesh, const SpriteAtlas& atlas, const 
                                   const Color& c) const {
     mesh.AddQuad(rect, atlas.White().uv, Color(0, 0, 0, c.w));
     if (clip_.empty()) return;
-    const Sprite* s = atlas.Find("Clip_" + clip_ + "_" + std::to_string(frame_));
+    const Sprite* s = atlas.Find(ClipFrameName(clip_, frame_));
     if (!s || s->size.y <= 0) return;
     const float k = std::min(rect.width / s->size.x, rect.height / s->size.y);
     const Vec2 size = s->size * k;

@@ -1,7 +1,7 @@
 #pragma once
 // VideoPlayerStandIn: where a video would play, an animated clip of our own (frames drawn at
-// start-up, see UiArt.h: VideoClips()). SetClip picks a clip by name; Play runs it at
-// frameRate frames per real second, looping; Stop goes back to the first frame. Draws as a
+// start-up by the installed art source, see ArtSource.h). SetClip picks a clip by name; Play runs
+// it at frameRate frames per real second, looping; Stop goes back to the first frame. Draws as a
 // graphic over its rect, the current frame fitted inside (letterboxed) on a black backdrop.
 
 #include "platform/ui/Graphic.h"

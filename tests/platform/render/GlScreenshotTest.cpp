@@ -1,108 +1,15 @@
-// Renders through a real GL context: the offscreen SDL driver needs no X server; a display
-// (for example under xvfb-run) is the fallback. Skips only when neither gives a context.
+// Renders through a real GL context (GlFixture.h).
+#include "GlFixture.h"
+#include "TestFigure.h"
 #include "platform/camera/Camera.h"
 #include "platform/gl/GlHeaders.h"
-#include "platform/render/DesktopWindow.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/ModelLibrary.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Screenshot.h"
-#include "platform/render/TestScene.h"
-
-#include "platform/engine/Engine.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace vm {
 namespace {
 
-class GlScreenshotTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string why;
-        for (const char* driver : {"offscreen", ""}) {
-            WindowOptions options;
-            options.width = 640;
-            options.height = 360;
-            options.hidden = true;
-            options.vsync = false;
-            options.videoDriver = driver;
-            window = DesktopWindow::Open(options, &why);
-            if (window) break;
-        }
-        if (!window) GTEST_SKIP() << "no OpenGL 3.3 context, offscreen or on a display: " << why;
-        renderer = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(renderer->ok());
-        engine = std::make_unique<Engine>();
-        render = &engine->AddSystem<RenderSystem>(*renderer);
-        render->SetViewport(window->DrawableViewport());
-    }
-    void TearDown() override {
-        engine.reset();
-        renderer.reset();
-        window.reset();
-    }
-    PixelImage Frame() {
-        engine->RunFrames(1);
-        const Viewport vp = window->DrawableViewport();
-        PixelImage image = ReadFramebuffer(vp.width, vp.height);
-        window->Swap();
-        return image;
-    }
-
-    std::unique_ptr<DesktopWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::unique_ptr<Engine> engine;
-    RenderSystem* render = nullptr;
-};
-
-TEST_F(GlScreenshotTest, TheTestSceneRendersALitNonBlankPictureAndSavesIt) {
-    RenderTestScene scene(engine->scene());
-    render->SetCameraSource(&scene.camera());
-    render->AddEffectsFeed(scene);
-    Frame();
-    const PixelImage image = Frame();
-    ASSERT_EQ(image.width, 640);
-    ASSERT_EQ(image.height, 360);
-    EXPECT_GT(CountDistinctColours(image), 200) << "flat lighting of many parts gives many shades";
-
-    // The middle of the room is floor and figures, not the clear colour.
-    const std::size_t centre =
-        (std::size_t(image.height / 2) * std::size_t(image.width) + std::size_t(image.width / 2)) *
-        4;
-    const Vec4 clear = render->lastFrame().clearColour;
-    EXPECT_NE(image.rgba[centre], uint8_t(clear.x * 255.0f + 0.5f));
-
-    // The GPU issued exactly the calls the frame accounts for, well under the budget.
-    EXPECT_EQ(renderer->stats().drawCalls, CountDraws(render->lastFrame()).drawCalls);
-    EXPECT_LE(renderer->stats().drawCalls, 300);
-
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vm_render_test_scene.png").string();
-    ASSERT_TRUE(WritePng(path, image));
-    int w = 0, h = 0, channels = 0;
-    unsigned char* loaded = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(w, 640);
-    EXPECT_EQ(h, 360);
-    // Top row first: the first pixel of the file is the top-left of the frame.
-    EXPECT_EQ(std::vector<uint8_t>(loaded, loaded + 4),
-              std::vector<uint8_t>(image.rgba.begin(), image.rgba.begin() + 4));
-    stbi_image_free(loaded);
-}
+using test::GlScreenshotTest;
 
 TEST_F(GlScreenshotTest, AnEmptySceneIsOneColourSoTheBlankCheckCatchesIt) {
     const PixelImage image = Frame();
@@ -143,14 +50,13 @@ std::vector<uint8_t> ReadTexture(uint32_t texture, int width, int height) {
     return texels;
 }
 
-TEST_F(GlScreenshotTest, ATextureViewDrawsTheHeroIntoItsTextureAndNothingOfItOntoTheScreen) {
+TEST_F(GlScreenshotTest, ATextureViewDrawsAFigureIntoItsTextureAndNothingOfItOntoTheScreen) {
     const Vec3 spot{40, 0, 40};
-    GameObject* hero = ModelLibrary::Build(engine->scene(), "Hero", spot);
-    ASSERT_NE(hero, nullptr);
-    hero->SetEulerAngles({0, 180, 0});
-    hero->SetLayerRecursively(kPreviewLayer);
+    GameObject* figure = test::BuildTestFigure(engine->scene(), spot);
+    figure->SetEulerAngles({0, 180, 0});
+    figure->SetLayerRecursively(kPreviewLayer);
     GameObject* eye = engine->scene().CreateObject("PreviewCamera");
-    // Level with a point above the head: the hero fills the lower part of the picture only.
+    // Level with a point above the head: the figure fills the lower part of the picture only.
     eye->SetPosition(spot + Vec3(0, 1.3f, -4.5f));
     eye->LookAt(spot + Vec3(0, 1.3f, 0));
     auto& camera = eye->AddComponent<Camera>();
@@ -161,7 +67,7 @@ TEST_F(GlScreenshotTest, ATextureViewDrawsTheHeroIntoItsTextureAndNothingOfItOnt
     texture->width = 64;
     texture->height = 96;
     camera.targetTexture = texture;
-    FixedCamera screen;  // looks straight at the hero too
+    FixedCamera screen;  // looks straight at the figure too
     screen.target = spot;
     render->SetCameraSource(&screen);
 
@@ -181,7 +87,7 @@ TEST_F(GlScreenshotTest, ATextureViewDrawsTheHeroIntoItsTextureAndNothingOfItOnt
     auto alphaAt = [&](int x, int y) {
         return texels[(std::size_t(y) * 64 + std::size_t(x)) * 4 + 3];
     };
-    EXPECT_EQ(alphaAt(0, 0), 0) << "transparent around the hero";
+    EXPECT_EQ(alphaAt(0, 0), 0) << "transparent around the figure";
     EXPECT_EQ(alphaAt(63, 95), 0);
     // Upright (row 0 is the bottom): the body fills the lower third, nothing the upper third;
     // and lit, not black.

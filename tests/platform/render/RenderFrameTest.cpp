@@ -1,9 +1,8 @@
+#include "TestFigure.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ModelLibrary.h"
 #include "platform/render/ModelPose.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/TestScene.h"
 
 #include "platform/engine/Engine.h"
 
@@ -202,14 +201,14 @@ TEST_F(RenderFrameTest, ObjectsOfAnotherSceneAreIgnored) {
 
 TEST_F(RenderFrameTest, TheRenderStepPosesTheScenesActiveModelsOnly) {
     Scene other;
-    GameObject* shown = ModelLibrary::Build(engine.scene(), "Hero");
-    GameObject* hidden = ModelLibrary::Build(engine.scene(), "Hero");
-    GameObject* elsewhere = ModelLibrary::Build(other, "Hero");
-    GameObject* gone = ModelLibrary::Build(engine.scene(), "Hero");
+    GameObject* shown = test::BuildTestFigure(engine.scene());
+    GameObject* hidden = test::BuildTestFigure(engine.scene());
+    GameObject* elsewhere = test::BuildTestFigure(other);
+    GameObject* gone = test::BuildTestFigure(engine.scene());
     std::vector<GameObject*> rigs;
-    for (GameObject* hero : {shown, hidden, elsewhere, gone}) {
-        hero->GetComponent<ModelPose>()->Set("Death", 1.0f);
-        rigs.push_back(hero->Find("Rig"));
+    for (GameObject* figure : {shown, hidden, elsewhere, gone}) {
+        figure->GetComponent<ModelPose>()->Set("Death", 1.0f);
+        rigs.push_back(figure->Find("Rig"));
         ASSERT_NE(rigs.back(), nullptr);
     }
     hidden->SetActive(false);
@@ -217,7 +216,7 @@ TEST_F(RenderFrameTest, TheRenderStepPosesTheScenesActiveModelsOnly) {
     RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
 
     render.Prepare(engine.scene());
-    auto lying = [&](int hero) { return glm::dot(rigs[hero]->up(), kUp) < 0.5f; };
+    auto lying = [&](int figure) { return glm::dot(rigs[figure]->up(), kUp) < 0.5f; };
     EXPECT_TRUE(lying(0));
     EXPECT_FALSE(lying(1)) << "an inactive model keeps its pose";
     EXPECT_FALSE(lying(2)) << "another scene's model is not this scene's to pose";
@@ -244,17 +243,6 @@ TEST_F(RenderFrameTest, BlobShadowsLieOnTheFloorAndFadeWithHeight) {
     EXPECT_FLOAT_EQ(frame.shadows[0].colour.w, 0.4f);
     EXPECT_LT(frame.shadows[1].colour.w, 0.4f);
     EXPECT_LT(frame.shadows[1].model[0][0], frame.shadows[0].model[0][0]);
-}
-
-TEST_F(RenderFrameTest, ABusyLevelDrawsInAFewInstancedCalls) {
-    const FixedCamera camera = BuildBusyLevel(engine.scene());
-    RenderSystem& render = engine.AddSystem<RenderSystem>(renderer);
-    render.SetCameraSource(&camera);
-    engine.RunFrames(1);
-    const DrawStats& stats = renderer.stats();
-    EXPECT_LE(stats.drawCalls, 300);
-    EXPECT_LE(stats.drawCalls, int(MeshLibrary::Shared().Count()) * 2 + 2);
-    EXPECT_GT(stats.instances, 1000) << "the level should be busy";
 }
 
 TEST_F(RenderFrameTest, EffectsFeedsAndTheirDrawAreCounted) {

@@ -70,7 +70,7 @@ TEST(RichText, BrokenUtf8AndUnknownSpritesStillLayOut) {
     // An unknown sprite name shows its tag as written.
     const TextLayout unknown = LayoutText("<sprite=\"Nope\">", s, box, atlas);
     EXPECT_EQ(unknown.quads.size(), std::string("<sprite=\"Nope\">").size());
-    const TextLayout known = LayoutText("<sprite=\"Gem\">", s, box, atlas);
+    const TextLayout known = LayoutText("<sprite=\"Dot\">", s, box, atlas);
     ASSERT_EQ(known.quads.size(), 1u);
     EXPECT_FALSE(known.quads[0].sdf);
 }

@@ -1,4 +1,4 @@
-#include "platform/ui/UiArt.h"
+#include "art/UiArt.h"
 
 #include <cmath>
 #include <functional>
@@ -358,12 +358,6 @@ VectorCanvas StarArt(Color color) {
     return Icon({{Star(kC, 42, 19), color}}, {{Segment({34, 30}, {42, 22}, 3), kShine}});
 }
 
-VectorCanvas Solid(int w, int h) {
-    VectorCanvas c(w, h);
-    c.Fill([](Vec2) { return -1.0f; }, colors::kWhite);
-    return c;
-}
-
 VectorCanvas CircleArt(bool ring) {
     VectorCanvas c(kIcon, kIcon);
     c.Fill(ring ? Outline(Circle(kC, 42), 5) : Circle(kC, 46), colors::kWhite);
@@ -438,7 +432,7 @@ VectorCanvas ClipFrame(int frame, int frames) {
 
 }  // namespace
 
-const std::vector<ClipInfo>& VideoClips() {
+const std::vector<ClipInfo>& GameClips() {
     static const std::vector<ClipInfo> clips{{"Orvia", 12}};
     return clips;
 }
@@ -448,7 +442,6 @@ std::vector<ArtPiece> DrawGameArt() {
     auto add = [&](std::string name, VectorCanvas image, Vec4 border = Vec4(0.0f)) {
         out.push_back({std::move(name), std::move(image), border});
     };
-    add("White", Solid(8, 8));
     add("Circle", CircleArt(false));
     add("Ring", CircleArt(true));
     add("Panel", PanelArt(Rgb(0xf6ead2), Rgb(0x6b4a3a)), Vec4(34.0f));
@@ -521,10 +514,14 @@ std::vector<ArtPiece> DrawGameArt() {
     add("Gear", Gear());
     add("Finger", Finger());
 
-    for (const ClipInfo& clip : VideoClips())
+    for (const ClipInfo& clip : GameClips())
         for (int f = 0; f < clip.frames; ++f)
-            add("Clip_" + clip.name + "_" + std::to_string(f), ClipFrame(f, clip.frames));
+            add(ClipFrameName(clip.name, f), ClipFrame(f, clip.frames));
     return out;
+}
+
+void InstallGameArt() {
+    InstallArtSource({DrawGameArt, GameClips()});
 }
 
 }  // namespace vm

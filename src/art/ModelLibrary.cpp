@@ -1,10 +1,10 @@
-#include "platform/render/ModelLibrary.h"
+#include "art/ModelLibrary.h"
 
+#include "art/Palette.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPose.h"
-#include "platform/render/Palette.h"
 
 #include <cmath>
 #include <functional>
