@@ -1,0 +1,55 @@
+#include "services/PromoConfig.h"
+
+#include "core/ConfigLoading.h"
+#include "platform/ui/UiArt.h"
+
+#include <algorithm>
+
+namespace vm {
+namespace {
+
+bool IsKnownClip(const std::string& name) {
+    const auto& clips = VideoClips();
+    return std::any_of(clips.begin(), clips.end(),
+                       [&](const ClipInfo& clip) { return clip.name == name; });
+}
+
+void ReadSeconds(ContentReader& r, std::string_view key, float& out) {
+    if (r.Read(key, out) && !(out >= 0.0f)) r.Error(key, "must be 0 or more seconds");
+}
+
+}  // namespace
+
+void ContentObject<PromoGroup>::Read(ContentReader& r, PromoGroup& group) {
+    if (r.Read("adVideo", group.adVideo) && !IsKnownClip(group.adVideo))
+        r.Error("adVideo", "no video clip \"" + group.adVideo + "\"");
+    r.ReadOptional("linkAd", group.linkAd);
+    ReadSeconds(r, "timeActiveAdInter", group.timeActiveAdInter);
+    ReadSeconds(r, "timeActiveAdReward", group.timeActiveAdReward);
+    // The bar runs for the duration minus 1 s, so a shorter video would have no bar.
+    if (r.Read("durationTIme", group.durationTIme) && !(group.durationTIme > 1.0f))
+        r.Error("durationTIme", "must be more than 1 second");
+}
+
+void ContentObject<PromoConfig>::Read(ContentReader& r, PromoConfig& config) {
+    for (auto [key, url] : {std::pair{"urlInterAD", &config.urlInterAD},
+                            std::pair{"urlRewardAD", &config.urlRewardAD}}) {
+        if (r.Read(key, *url) && url->empty()) r.Error(key, "must name an address setting");
+    }
+    if (!r.Read("promogroups", config.promogroups)) return;
+    // A creative is drawn by a random key below the count, so the keys must be 0 to count-1.
+    const auto count = static_cast<int32_t>(config.promogroups.size());
+    if (count == 0) r.Error("promogroups", "must hold at least one creative");
+    for (int32_t key = 0; key < count; ++key)
+        if (!config.promogroups.Find(static_cast<PromoGroupType>(key)))
+            r.Error("promogroups", "missing the creative " +
+                                       std::string(EnumName(static_cast<PromoGroupType>(key))) +
+                                       " (keys must be 0 to count-1)");
+}
+
+Result<std::shared_ptr<PromoConfig>> LoadPromoConfig(std::string_view path,
+                                                     const ContentRoot& root) {
+    return LoadSharedContent<PromoConfig>(path, root);
+}
+
+}  // namespace vm
