@@ -36,15 +36,18 @@ void ContentObject<PromoConfig>::Read(ContentReader& r, PromoConfig& config) {
                             std::pair{"urlRewardAD", &config.urlRewardAD}}) {
         if (r.Read(key, *url) && url->empty()) r.Error(key, "must name an address setting");
     }
-    if (!r.Read("promogroups", config.promogroups)) return;
+    // The keys are checked from their list, so a bad entry does not hide a missing key.
+    (void)r.Read("promogroups", config.promogroups);
+    const auto& keys = config.promogroups.keyData;
+    if (!r.Has("promogroups")) return;
+    if (keys.empty()) r.Error("promogroups", "must hold at least one creative");
     // A creative is drawn by a random key below the count, so the keys must be 0 to count-1.
-    const auto count = static_cast<int32_t>(config.promogroups.size());
-    if (count == 0) r.Error("promogroups", "must hold at least one creative");
-    for (int32_t key = 0; key < count; ++key)
-        if (!config.promogroups.Find(static_cast<PromoGroupType>(key)))
-            r.Error("promogroups", "missing the creative " +
-                                       std::string(EnumName(static_cast<PromoGroupType>(key))) +
+    for (int32_t key = 0; key < static_cast<int32_t>(keys.size()); ++key) {
+        const auto type = static_cast<PromoGroupType>(key);
+        if (std::find(keys.begin(), keys.end(), type) == keys.end())
+            r.Error("promogroups", "missing the creative " + std::string(EnumName(type)) +
                                        " (keys must be 0 to count-1)");
+    }
 }
 
 Result<std::shared_ptr<PromoConfig>> LoadPromoConfig(std::string_view path,
