@@ -3,6 +3,8 @@
 #include "core/AdRequestLinks.h"
 #include "core/MemoryStoreFixture.h"
 #include "core/Seam.h"
+#include "hazards/Fantain.h"
+#include "hazards/FontainWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -10,9 +12,13 @@
 #include "platform/services/settings/Settings.h"
 #include "platform/store/TempDir.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/VideoPlayerStandIn.h"
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
@@ -283,6 +289,49 @@ TEST_F(AdWindowTest, AnInstallIsReportedOnceAndOnlyAfterThePartnerWasSeenAbsent)
     InstallPartner();
     links.raised.Raise();  // the highest opened level rose
     EXPECT_EQ(store->GetInt(AdWindow::kInstalledKey, 0), 1);
+}
+
+// The player's road: after the free heal, the fountain window's watch button (pressed by the
+// pointer) plays the partner video over everything; its close button, pressed once it shows,
+// heals. The fountain's two-argument request is the one in the window.
+TEST_F(AdWindowTest, TheFountainsWatchButtonPlaysThePartnerVideoAndItsCloseHeals) {
+    auto& ui = engine.AddSystem<UiEventSystem>(engine.scene());
+    ui.SetViewport(CanvasScaler::kDefaultReference);  // one pixel per canvas unit
+    store->SetInt(FontainWindow::kFirstHealKey, 1);
+    GameObject* layer = engine.scene().CreateObject("FontainWindow");
+    layer->AddComponent<Canvas>().sortingOrder = 20;
+    layer->AddComponent<CanvasScaler>();
+    layer->AddComponent<CanvasGroup>();
+    layer->AddComponent<GraphicRaycaster>();
+    for (const char* name : {"btnClose", "btnWatchForHeal", "btnBuyForHeal", "btnFreeHeal"}) {
+        GameObject* b = engine.scene().CreateObject(name, layer);
+        const bool watch = std::string(name) == "btnWatchForHeal";
+        b->AddComponent<RectTransform>().SetPointAnchored({0.5f, 0.5f}, {400, 150},
+                                                          {0, watch ? 0.0f : 600.0f});
+        b->AddComponent<Image>();
+        b->AddComponent<Button>();
+    }
+    auto& window = layer->AddComponent<FontainWindow>();
+    auto& fountain = engine.scene().CreateObject("Fountain")->AddComponent<Fantain>();
+    window.Init(&fountain);
+    window.ShowWindow();
+    Run(kFrame);
+    auto tap = [&](Vec2 screen) {
+        ui.PointerDown(0, screen);
+        ui.PointerUp(0, screen);
+        Run(kFrame);
+    };
+
+    tap({540, 960});  // the watch button, in the middle of the screen
+    ASSERT_TRUE(ads->IsPartnerVideoShown());
+    EXPECT_FALSE(fountain.isEmpty);
+    const Vec2 close{1080 - 100, 110};  // the close button's place, top right
+    tap(close);                         // still counting down: nothing happens
+    EXPECT_TRUE(ads->IsPartnerVideoShown());
+    Run(ads->activeTimeAd + AdWindow::kCloseFadeSeconds + 0.2);
+    tap(close);
+    EXPECT_FALSE(ads->IsPartnerVideoShown());
+    EXPECT_TRUE(fountain.isEmpty);
 }
 
 class PromoConfigLoadTest : public ::testing::Test {
