@@ -13,8 +13,8 @@ class AdWindow;
 class Scene;
 struct PromoConfig;
 
-// Above the loading screen and every window.
-inline constexpr int kAdSortingOrder = 1000;
+// Above the loading screen and every window; below only the pointer marker.
+inline constexpr int kAdSortingOrder = 900;
 
 // `promoConfig` null: the ad window loads content/config/promoConfig.json at its first video.
 AdWindow& BuildAdWindow(Scene& scene, std::shared_ptr<PromoConfig> promoConfig = {});
