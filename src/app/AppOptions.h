@@ -21,6 +21,8 @@ struct AppOptions {
     bool autoplay = false;    // with --level: scripted input plays the level
     int opened = 0;           // developer aid: levels up to this count as opened (skills)
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
+    int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
+                              // Nth rewarded ad request (1: the partner video; 2: the SDK's)
 };
 
 // Runs the game with these options; returns the process exit code.

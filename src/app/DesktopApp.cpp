@@ -23,6 +23,7 @@
 #include "root/RunAutopilot.h"
 #include "root/RunStart.h"
 #include "root/TestScene.h"
+#include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath, levelDone;
+    Subscription printPath, levelDone, adRequest;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
@@ -170,6 +171,15 @@ int RunApp(const AppOptions& options) {
             if (ManagerDung* manager = ManagerDung::Instance())
                 std::printf("Vaultmire: %s\n", manager->DescribePath().c_str());
         });
+        if (options.adRequest > 0)
+            adRequest = LoadScreenInGame::OnFinishLoadForGame().Subscribe([n = options.adRequest] {
+                AdWindow* ads = AdWindow::Instance();
+                if (!ads) return;
+                ads->counterReward.SetValue(n - 1);
+                ads->ShowAd(
+                    AdType::Rewarded, [] { std::printf("Vaultmire: the ad paid its reward\n"); },
+                    [] { std::printf("Vaultmire: the ad ended without its reward\n"); });
+            });
         levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
             ManagerDung* manager = ManagerDung::Instance();
             if (!manager || !manager->currentDung) return;

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     app.add_option("--opened", options.opened,
                    "Developer aid: levels up to N count as opened (unlocks the skills; saved)")
         ->check(CLI::Range(1, 30));
+    app.add_option("--ad-request", options.adRequest,
+                   "Developer aid: with --level, the player's Nth rewarded ad request once the run "
+                   "starts (1: the partner video, 2: the ad SDK's)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {

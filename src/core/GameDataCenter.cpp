@@ -35,6 +35,7 @@ Result<GameConfigAssets> GameDataCenter::LoadConfigAssets(const ContentRoot& roo
     take(LoadActiveSkillData("config/skillData.json", root), assets.skillData);
     take(LoadEnemyData("config/enemyData.json", root), assets.enemyData);
     take(LoadBonusConfig("config/bonusConfig.json", root), assets.bonusConfig);
+    take(LoadPromoConfig("config/promoConfig.json", root), assets.promoConfig);
     if (!errors.empty()) return Result<GameConfigAssets>::Fail(std::move(errors));
     return Result<GameConfigAssets>::Ok(std::move(assets));
 }

@@ -21,6 +21,7 @@
 #include "progression/BonusConfig.h"
 #include "progression/InventoryData.h"
 #include "progression/StatsConfig.h"
+#include "services/PromoConfig.h"
 
 #include <memory>
 
@@ -36,6 +37,8 @@ struct GameConfigAssets {
     std::shared_ptr<ActiveSkillData> skillData;
     std::shared_ptr<EnemyData> enemyData;
     std::shared_ptr<BonusConfig> bonusConfig;
+    // The partner videos; read by the ad window, not the data center.
+    std::shared_ptr<PromoConfig> promoConfig;
 };
 
 class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter> {

@@ -14,8 +14,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/localization/LocalizationTable.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/ads/LocalAdMediation.h"
+#include "platform/services/settings/Settings.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -88,6 +91,8 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
         contentErrors.push_back("content/config/resourceData.json: /collectable: no template \"" +
                                 id + "\"");
     }
+    if (auto texts = LocalizationTable::Instance().Load(); !texts)
+        for (const auto& e : texts.errors()) contentErrors.push_back(e);
     if (!contentErrors.empty()) {
         error = "the game's content has errors:\n";
         for (const auto& e : contentErrors) error += e + "\n";
@@ -95,6 +100,9 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
         return nullptr;
     }
     game->report_.templatesLoaded = templates.loaded;
+
+    // The desktop's ad SDK: test ads the ad window draws, filled as the settings say.
+    AdMediation::Install(std::make_unique<LocalAdMediation>(Settings::Get().ads));
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;

@@ -12,6 +12,7 @@
 #include "root/HeroComponents.h"
 #include "root/RunHudBuilder.h"
 #include "root/RunStart.h"
+#include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
@@ -30,6 +31,8 @@ void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
     scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
     WindowManager& windows = BuildWindowLayout(scene, GameWindowBuilders());
+    // Its own layer, above every window.
+    BuildAdWindow(scene, assets.promoConfig);
     // The hero, then the run's screen parts, then the cameras that take the skill panel.
     GameObject* hero = BuildHero(scene);
     BuildHeroPreview(scene);
