@@ -1,5 +1,7 @@
 #include "dungeon/ManagerDung.h"
 
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "platform/input/InputSystem.h"
 
 #include "core/GameDataCenter.h"
@@ -11,7 +13,6 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 #include "ui/LoadScreenInGame.h"
-#include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ void ManagerDung::ClampStoredLvl() {
 }
 
 void ManagerDung::Start() {
-    MainWindow* mainWindow = MainWindow::Instance();
-    if (mainWindow && mainWindow->mapLevels) mainWindow->mapLevels->InitItems(dungs);
+    MenuShell* mainWindow = Seam<MenuShell>::Get();
+    if (mainWindow && mainWindow->LevelMap()) mainWindow->LevelMap()->InitItems(dungs);
 }
 
 void ManagerDung::Update() {

@@ -1,12 +1,13 @@
 #include "dungeon/RunSequence.h"
 
 #include "core/GameDataCenter.h"
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Analytics.h"
 #include "player/CameraController.h"
 #include "player/Player.h"
-#include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
 namespace vm {
@@ -33,7 +34,7 @@ void RunSequence::Start() {
         manager_.SetStartGold((*data->resourceData)[ResourceType::Gold]);
         manager_.SetStartScroll((*data->resourceData)[ResourceType::Scroll]);
     }
-    if (MainWindow* main = MainWindow::Instance()) {
+    if (MenuShell* main = Seam<MenuShell>::Get()) {
         main->OnGameUI();
         main->InitStatisticPanel(
             float(manager_.GetMaxCountRooms()), float(manager_.GetMaxCountEnemies()),

@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "player/HpPanelBuilder.h"
 
 #include "core/ChildBinding.h"
@@ -266,7 +268,7 @@ void Enemy::Death() {
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::KillEnemy, 1.0f);
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::DeathEnemy);
-    // TODO(PanelStatistic): the in-run panel's enemy counter advances by 1.
+    if (MenuShell* menu = Seam<MenuShell>::Get()) menu->CountKill();
     if (UIPanel* panel = uiPanel.Get()) panel->OffCanvas();
 
     isDeath = true;

@@ -2,6 +2,7 @@
 
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
+#include "core/MenuShell.h"
 #include "core/Seam.h"
 #include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
@@ -42,7 +43,7 @@ void Chest::Open() {
         if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(5);
     if (QuestManager* quests = QuestManager::Instance())
         quests->UpdateProgressQuest(QuestType::CollectChest, 1.0f);
-    // TODO(PanelStatistic): the in-run panel's chest counter advances by 1.
+    if (MenuShell* menu = Seam<MenuShell>::Get()) menu->CountChest();
     isCollect = true;
     if (Animator* anim = animator.Get()) anim->Play("Open");
 }

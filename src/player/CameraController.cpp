@@ -1,5 +1,7 @@
 #include "player/CameraController.h"
 
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/GameObject.h"
@@ -8,7 +10,6 @@
 #include "platform/tween/Tween.h"
 #include "player/PlayerMoveController.h"
 #include "progression/SkillPanel.h"
-#include "ui/MainWindow.h"
 
 namespace vm {
 
@@ -35,7 +36,7 @@ void CameraController::OnMoveCam() {
 
 void CameraController::EnableNavigation() {
     delay.Kill();
-    MainWindow* main = MainWindow::Instance();
+    MenuShell* main = Seam<MenuShell>::Get();
     if (isOnNavigation) {
         if (main) main->ShowNavigationButton(true);
         isOnNavigation = false;
@@ -52,7 +53,7 @@ void CameraController::EnableNavigation() {
     SetActive(navigationCam, true);
     if (PlayerMoveController* mover = PlayerMoveController::Instance()) mover->OffMovingPlayer();
     delay = Tween::DelayedCall(kNavigationBlend, [] {
-                if (MainWindow* m = MainWindow::Instance()) m->ShowIconGal();
+                if (MenuShell* m = Seam<MenuShell>::Get()) m->ShowIconGal();
             }).SetOwner(this);
     if (SkillPanel* panel = skillPanel.Get()) panel->Hide();
 }

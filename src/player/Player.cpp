@@ -3,6 +3,7 @@
 #include "core/FloatExtension.h"
 #include "core/GameDataCenter.h"
 #include "core/GameDataQueries.h"
+#include "core/MenuShell.h"
 #include "core/RunScope.h"
 #include "core/Seam.h"
 #include "core/TutorialMoments.h"
@@ -31,7 +32,6 @@
 #include "progression/Stat.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
-#include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
 
 #include <algorithm>
@@ -240,7 +240,7 @@ void Player::RespawnPlayer() {
     if (CameraController* cam = CameraController::Instance()) cam->OnMoveCam();
     isDeath = false;
     if (PlayerMoveController* mover = Mover()) mover->OnMovingPlayer();
-    if (MainWindow* main = MainWindow::Instance()) main->HideIconGal();
+    if (MenuShell* main = Seam<MenuShell>::Get()) main->HideIconGal();
 }
 
 void Player::IncreaseDeathCounter() {

@@ -1,10 +1,11 @@
 #include "progression/ItemInventory.h"
 
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "economy/ResourceData.h"
 #include "platform/engine/Assert.h"
 #include "platform/services/Analytics.h"
 #include "player/HeroPreview.h"
-#include "ui/PanelDown.h"
 
 namespace vm {
 
@@ -41,7 +42,7 @@ void ItemInventory::TryUpgradeItem() {
     if (HeroPreview* preview = HeroPreview::Instance()) preview->UpgradeHero();
     Analytics::Instance().LogEvent("Inventory",
                                    {{std::string(EnumName(itemInventoryType)), GetLvlStat()}});
-    if (PanelDown* panel = PanelDown::Instance()) panel->OnMainMenuAfterInventory();
+    if (MenuShell* panel = Seam<MenuShell>::Get()) panel->OnMainMenuAfterInventory();
 }
 
 }  // namespace vm

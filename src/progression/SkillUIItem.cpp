@@ -1,6 +1,8 @@
 #include "progression/SkillUIItem.h"
 
 #include "core/GameDataCenter.h"
+#include "core/MenuShell.h"
+#include "core/Seam.h"
 #include "dungeon/ManagerDung.h"
 #include "economy/Balance.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +17,6 @@
 #include "player/HeroModelManager.h"
 #include "player/Player.h"
 #include "progression/SkillLesson.h"
-#include "ui/MainWindow.h"
 
 #include <string>
 
@@ -154,7 +155,7 @@ void SkillUIItem::StopTutorSkill() {
         if (HeroModelManager* models = hero->heroModelManager.Get())
             if (AnimationPlayerController* anim = models->currentModel.Get())
                 anim->ChangeSpeedAttack(Player::kBaseSpeedAttack);
-    if (MainWindow* main = MainWindow::Instance()) main->HideInputBlocker();
+    if (MenuShell* main = Seam<MenuShell>::Get()) main->HideInputBlocker();
     isActiveTutor = false;
     gameObject().SetLocalScale(Vec3(1.0f));
     ShowRef(finger, false);

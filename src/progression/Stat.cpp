@@ -1,10 +1,10 @@
 #include "progression/Stat.h"
 
+#include "core/MenuShell.h"
 #include "core/Seam.h"
 #include "core/TutorialMoments.h"
 #include "economy/ResourceData.h"
 #include "platform/services/Analytics.h"
-#include "ui/PanelDown.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ void Stat::TryUpgradeStat() {
     SendStatsEvent();
     if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(3);
     if (GetLvlStat() == 4) {
-        if (PanelDown* panel = PanelDown::Instance()) {
+        if (MenuShell* panel = Seam<MenuShell>::Get()) {
             panel->OnMainMenuAfterDamage();
             panel->OnMainMenu();
         }

@@ -1,11 +1,13 @@
 #include "root/GameSeams.h"
 
 #include "core/AdRequestLinks.h"
+#include "core/MenuShell.h"
 #include "core/Seam.h"
 #include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
 #include "progression/QuestManager.h"
 #include "tutorial/Tutor.h"
+#include "ui/MainWindow.h"
 
 namespace vm {
 namespace {
@@ -26,6 +28,7 @@ void WireSeams() {
     static WorldAdLinks adLinks;
     Seam<AdRequestLinks>::Wire([]() -> AdRequestLinks* { return &adLinks; });
     Seam<TutorialMoments>::Wire([]() -> TutorialMoments* { return Tutor::Instance(); });
+    Seam<MenuShell>::Wire([]() -> MenuShell* { return MainWindow::Instance(); });
 }
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "ui/PanelDown.h"
+
 namespace vm {
 
 void MainWindow::OnGameUI() {
@@ -28,6 +30,26 @@ void MainWindow::InitStatisticPanel(float /*maxRoom*/, float /*maxEnemy*/, float
 
 void MainWindow::HideInputBlocker() {
     // TODO(MainWindow): hide the skill lesson's input blocker.
+}
+
+void MainWindow::CountKill() {
+    // TODO(PanelStatistic): the in-run panel's enemy counter advances by 1.
+}
+
+void MainWindow::CountChest() {
+    // TODO(PanelStatistic): the in-run panel's chest counter advances by 1.
+}
+
+void MainWindow::OnMainMenu() {
+    if (PanelDown* panel = PanelDown::Instance()) panel->OnMainMenu();
+}
+
+void MainWindow::OnMainMenuAfterDamage() {
+    if (PanelDown* panel = PanelDown::Instance()) panel->OnMainMenuAfterDamage();
+}
+
+void MainWindow::OnMainMenuAfterInventory() {
+    if (PanelDown* panel = PanelDown::Instance()) panel->OnMainMenuAfterInventory();
 }
 
 }  // namespace vm

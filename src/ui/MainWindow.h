@@ -1,29 +1,31 @@
 #pragma once
-// MainWindow: the menu's main window (only what the dungeon manager reads is declared here yet).
+// MainWindow: the menu's main window (only what the run and the dungeon manager call is declared
+// here yet). It is the menu shell the world below it reaches through Seam<MenuShell>.
 
+#include "core/MenuShell.h"
 #include "core/SingleInstance.h"
+#include "dungeon/MapLevels.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace vm {
 
-class MapLevels;  // dungeon/MapLevels.h
-
-class MainWindow : public Component, public KeepLastInstance<MainWindow> {
+class MainWindow : public Component, public KeepLastInstance<MainWindow>, public MenuShell {
   public:
     Ref<MapLevels> mapLevels;  // the level map
 
-    // The run's interface: level map hidden, skill buttons and run counters shown.
-    void OnGameUI();
-    // The hero marker over the hero (the overview camera) and its removal.
-    void ShowIconGal();
-    void HideIconGal();
-    // The overview camera's button on the run screen.
-    void ShowNavigationButton(bool isOn);
-    // The run counters panel: rooms, enemies, bonuses and chests of the level.
-    void InitStatisticPanel(float maxRoom, float maxEnemy, float maxPower, float maxChest);
-    // The input blocker of the skill lesson.
-    void HideInputBlocker();
+    void OnGameUI() override;
+    void ShowIconGal() override;
+    void HideIconGal() override;
+    void ShowNavigationButton(bool isOn) override;
+    void InitStatisticPanel(float maxRoom, float maxEnemy, float maxPower, float maxChest) override;
+    void HideInputBlocker() override;
+    MapLevels* LevelMap() override { return mapLevels.Get(); }
+    void CountKill() override;
+    void CountChest() override;
+    void OnMainMenu() override;
+    void OnMainMenuAfterDamage() override;
+    void OnMainMenuAfterInventory() override;
 };
 
 }  // namespace vm
