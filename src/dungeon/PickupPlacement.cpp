@@ -146,20 +146,21 @@ bool CanHold(RoomDung* room, const char* what) {
 }
 }  // namespace
 
-void PickupPlacement::PlaceInRoom(RoomDung* room, GameObject* pickup) {
+GameObject* PickupPlacement::PlaceInRoom(RoomDung* room, const PrefabPtr& preferred,
+                                         const char* templateId, const char* bareName) {
+    PrefabPtr t = preferred ? preferred : PrefabLibrary::Global().Find(templateId);
+    GameObject* pickup = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
+    if (!pickup) pickup = m_.scene().CreateObject(bareName, &room->gameObject());
     const Vec3 spot = room->posesBonus[std::size_t(Random::Range(0, int(room->posesBonus.size())))];
     pickup->SetParent(&room->gameObject(), false);
     pickup->SetLocalPosition(spot);
     pickup->SetRotation(IdentityQuat());
+    return pickup;
 }
 
 void PickupPlacement::SpawnBonus(RoomDung* room, BonusType type) {
     if (!CanHold(room, "bonus")) return;
-    PrefabPtr t =
-        m_.bonusTemplate ? m_.bonusTemplate : PrefabLibrary::Global().Find("pickups/bonus");
-    GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
-    if (!o) o = m_.scene().CreateObject("Bonus", &room->gameObject());
-    PlaceInRoom(room, o);
+    GameObject* o = PlaceInRoom(room, m_.bonusTemplate, "pickups/bonus", "Bonus");
     CollectBonus* c = o->GetComponent<CollectBonus>();
     if (!c) c = &o->AddComponent<CollectBonus>();
     c->Init(type);
@@ -167,11 +168,7 @@ void PickupPlacement::SpawnBonus(RoomDung* room, BonusType type) {
 
 void PickupPlacement::SpawnEquip(RoomDung* room, ItemInventoryType type) {
     if (!CanHold(room, "equipment")) return;
-    PrefabPtr t =
-        m_.equipTemplate ? m_.equipTemplate : PrefabLibrary::Global().Find("pickups/equip");
-    GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
-    if (!o) o = m_.scene().CreateObject("Equip", &room->gameObject());
-    PlaceInRoom(room, o);
+    GameObject* o = PlaceInRoom(room, m_.equipTemplate, "pickups/equip", "Equip");
     CollectablleEquip* c = o->GetComponent<CollectablleEquip>();
     if (!c) c = &o->AddComponent<CollectablleEquip>();
     c->Init(type);

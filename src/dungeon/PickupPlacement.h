@@ -5,6 +5,7 @@
 // places the pickups in the walked rooms (ManagerDung::path); ManagerDung's Spawn* calls are its
 // front.
 
+#include "platform/engine/Prefab.h"
 #include "progression/BonusType.h"
 #include "progression/ItemInventory.h"
 
@@ -32,7 +33,10 @@ class PickupPlacement {
     static bool IsEquipped(ItemInventoryType type);
 
   private:
-    void PlaceInRoom(RoomDung* room, GameObject* pickup);
+    // A copy of `preferred` (else of the template `templateId`, else a bare object) at a random
+    // pickup spot of `room`.
+    GameObject* PlaceInRoom(RoomDung* room, const PrefabPtr& preferred, const char* templateId,
+                            const char* bareName);
 
     ManagerDung& m_;
 };
