@@ -1,7 +1,7 @@
 #include "services/PromoConfig.h"
 
+#include "art/UiArt.h"
 #include "core/ConfigLoading.h"
-#include "platform/ui/ArtSource.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace vm {
 namespace {
 
 bool IsKnownClip(const std::string& name) {
-    const auto& clips = InstalledClips();
+    const auto& clips = GameClips();  // the game's own clips, installed or not
     return std::any_of(clips.begin(), clips.end(),
                        [&](const ClipInfo& clip) { return clip.name == name; });
 }
