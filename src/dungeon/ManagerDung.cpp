@@ -9,6 +9,7 @@
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowManager.h"
@@ -100,6 +101,7 @@ void ManagerDung::DestroyDung() {
 void ManagerDung::CompleteLvl() {
     CalcStarsAfterComplete();
     IncreaseLvlDung();
+    (void)Store::Get().Save();  // the unlock, the stars and the gold are on disk at once
 }
 
 int ManagerDung::StarsForShare(int currentRooms, int maxRooms) {

@@ -6,10 +6,19 @@
 // Pointers: the mouse is pointer kMousePointer; touch fingers use their SDL finger ids.
 // Keys are SDL keycodes (SDLK_*). The stick is a game controller's left stick, each axis in
 // -1..1 (+x right, +y up), with the dead zone already applied; (0, 0) when released.
+//
+// Lifecycle: moments after which the game may be gone without another word (a phone kills a
+// game in the background as a matter of course), so the game saves at each.
 
 #include <cstdint>
 
 namespace vm {
+
+enum class AppLifecycle {
+    FocusLost,            // the window lost the keyboard focus
+    WillEnterBackground,  // the system is about to suspend the game
+    Terminating,          // the system is ending the game: save and quit
+};
 
 class IInputSink {
   public:
@@ -22,6 +31,7 @@ class IInputSink {
     virtual void KeyDown(int32_t keycode) = 0;
     virtual void KeyUp(int32_t keycode) = 0;
     virtual void Stick(float x, float y) = 0;
+    virtual void Lifecycle(AppLifecycle /*moment*/) {}
 };
 
 }  // namespace vm
