@@ -101,7 +101,6 @@ void ManagerDung::DestroyDung() {
 void ManagerDung::CompleteLvl() {
     CalcStarsAfterComplete();
     IncreaseLvlDung();
-    (void)Store::Get().Save();  // the unlock, the stars and the gold are on disk at once
 }
 
 int ManagerDung::StarsForShare(int currentRooms, int maxRooms) {
@@ -123,6 +122,7 @@ void ManagerDung::IncreaseLvlDung() {
         lvl.SetValue(lvl.Value() + 1);
         OnChangeLvl.Raise();
     }
+    (void)Store::Get().Save();  // the unlock, stars and gold are on disk before it is announced
     OnCompleteLvl.Raise();
 }
 

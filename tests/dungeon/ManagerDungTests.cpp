@@ -112,9 +112,8 @@ TEST_F(ManagerDungTest, CompletingALevelSavesTheUnlockAndTheStarsAtOnce) {
     auto onComplete =
         ManagerDung::OnCompleteLvl.Subscribe([&] { savesWhenAnnounced = store->SaveCalls(); });
     manager.CompleteLvl();
-    // After everyone who answers the completion has written, so their writes are in it too.
-    EXPECT_EQ(savesWhenAnnounced, before);
-    EXPECT_EQ(store->SaveCalls(), before + 1);
+    // On disk by the time it is announced: a game killed right after it keeps the level.
+    EXPECT_EQ(savesWhenAnnounced, before + 1);
     EXPECT_EQ(store->GetInt("OpennedLevelDung"), 5);
 }
 
