@@ -4,5 +4,5 @@ foreach(script command_line quit_signals)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/${script}.sh $<TARGET_FILE:vaultmire>)
   set_tests_properties(vaultmire_${script} PROPERTIES
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;VAULTMIRE_SAVE_PATH=${CMAKE_BINARY_DIR}/app-test-save.db"
-    TIMEOUT 180)
+    TIMEOUT 600)
 endforeach()

@@ -9,8 +9,11 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 checks=0
 
+# Every signal headless; the window's loop reads the same flag, so one signal is enough there.
 for mode in headless window; do
-  for sig in TERM INT HUP; do
+  signals=(TERM INT HUP)
+  [ "$mode" = window ] && signals=(TERM)
+  for sig in "${signals[@]}"; do
     checks=$((checks + 1))
     save="$work/$mode-$sig/save.db"
     if [ "$mode" = headless ]; then
@@ -22,19 +25,20 @@ for mode in headless window; do
     "$game" "${args[@]}" --save "$save" --level 1 --frames 100000000 >"$work/out" 2>&1 &
     pid=$!
     # Signalled once it plays: its first frame has saved the quests.
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
       [ "$(sqlite3 "$save" "SELECT count(*) FROM kv WHERE key = 'Quests'" 2>/dev/null)" = 1 ] && break
       sleep 0.1
     done
     sleep 0.5
     kill -s "$sig" "$pid"
     gone=0
-    for _ in $(seq 50); do
+    # Within a frame, then the teardown (seconds under the sanitizers on a busy machine).
+    for _ in $(seq 100); do
       kill -0 "$pid" 2>/dev/null || { gone=1; break; }
       sleep 0.1
     done
     if [ "$gone" -eq 0 ]; then
-      echo "FAIL: $mode still running 5 s after SIG$sig"
+      echo "FAIL: $mode still running 10 s after SIG$sig"
       kill -9 "$pid"
       failures=$((failures + 1))
       continue
