@@ -47,6 +47,17 @@ class AppInput : public IInputSink {
     void TextTyped(const char* utf8) override;
     void KeyRepeat(int32_t keycode) override;
     void ControllerButton(int32_t button, bool down) override;
+    // Each lifecycle moment asks for a save; the system ending the game also quits.
+    void Lifecycle(AppLifecycle moment) override {
+        saveRequested_ = true;
+        if (moment == AppLifecycle::Terminating) quit_ = true;
+    }
+    // A save was asked for since the last call.
+    bool TakeSaveRequest() {
+        const bool r = saveRequested_;
+        saveRequested_ = false;
+        return r;
+    }
 
     // Pointer events go to the UI first; a press that lands on the UI does not steer.
     UiEventSystem* ui = nullptr;
@@ -68,6 +79,7 @@ class AppInput : public IInputSink {
     Vec2 dragStart_{0.0f}, dragNow_{0.0f};
     bool quit_ = false;
     bool respawn_ = false;
+    bool saveRequested_ = false;
 };
 
 }  // namespace vm

@@ -11,11 +11,14 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/Time.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/store/SaveProblems.h"
+#include "platform/store/Store.h"
 #include "platform/ui/UiEventSystem.h"
 #include "player/Player.h"
 #include "root/Game.h"
@@ -26,9 +29,12 @@
 #include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -101,6 +107,13 @@ void SteerHero(const AppOptions& options, AppInput& input, ScriptedStick& keySti
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    // SIGTERM, SIGINT and SIGHUP end the game through its own loop, which saves (SDL's handlers
+    // would only queue a quit event, which a headless run never reads).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
+    SaveProblems::SetNotice([](const std::string& message) {
+        std::fprintf(stderr, "Vaultmire: warning: %s\n", message.c_str());
+    });
     std::unique_ptr<DesktopWindow> window;
     if (!options.headless) {
         WindowOptions w;
@@ -223,6 +236,7 @@ int RunApp(const AppOptions& options) {
     ScriptedStick keyStick;
     RunAutopilot pilot;
     int frame = 0;
+    int quitSignal = 0;
     bool ok = true;
     auto last = Clock::now();
     const auto loopStart = last;
@@ -232,6 +246,12 @@ int RunApp(const AppOptions& options) {
         if (window && !window->PumpEvents(&input)) break;
         if (window) window->SetTextInput(ui.WantsTextInput());
         if (input.quitRequested() || engine.quitRequested()) break;
+        if ((quitSignal = QuitSignals::Received()) != 0) {
+            std::printf("Vaultmire: %s; saving and quitting\n", strsignal(quitSignal));
+            break;
+        }
+        // The window lost focus, or the system is suspending the game: it may never come back.
+        if (input.TakeSaveRequest()) (void)Store::Get().Save();
         const auto now = Clock::now();
         const double dt = fixedStep ? 1.0 / 60.0 : std::min(0.25, Seconds(now - last));
         last = now;
@@ -275,6 +295,14 @@ int RunApp(const AppOptions& options) {
             Seconds(Clock::now() - start) * 1000.0);
         std::printf("Vaultmire headless: RSS %.1f MB (peak %.1f MB)\n%s", rss, peak,
                     DescribePlayerState().c_str());
+    }
+    // Saved here, before the teardown, so that the exit code can say whether it reached the disk
+    // (the game's own last save at teardown then has nothing left to write).
+    (void)Store::Get().Save();
+    if (quitSignal != 0) return 128 + quitSignal;
+    if (!window && SaveProblems::Count() > 0) {
+        std::fprintf(stderr, "Vaultmire: %d saves failed this session\n", SaveProblems::Count());
+        return 3;
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "core/Savable.h"
 
+#include "core/JsonNumber.h"
 #include "core/NumberText.h"
 #include "platform/engine/Log.h"
 #include "platform/store/Store.h"
@@ -62,16 +63,19 @@ Vec3 SavableVector3::Read() const {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_object() && j.contains("x") && j.contains("y") && j.contains("z") &&
         j["x"].is_number() && j["y"].is_number() && j["z"].is_number()) {
-        return {j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>()};
+        const auto x = FloatFromJson(j["x"].get<double>());
+        const auto y = FloatFromJson(j["y"].get<double>());
+        const auto z = FloatFromJson(j["z"].get<double>());
+        if (x && y && z) return {*x, *y, *z};
     }
     WarnUnreadable(name, text, "vector");
     return Vec3(0.0f);
 }
 void SavableVector3::Write(const Vec3& v) const {
     nlohmann::ordered_json j;
-    j["x"] = v.x;
-    j["y"] = v.y;
-    j["z"] = v.z;
+    j["x"] = JsonNumber(v.x);
+    j["y"] = JsonNumber(v.y);
+    j["z"] = JsonNumber(v.z);
     Store::Get().SetString(name, j.dump());
 }
 

@@ -11,6 +11,7 @@
 #include "dungeon/layout/DungeonBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/WindowManager.h"
@@ -116,6 +117,7 @@ void ManagerDung::IncreaseLvlDung() {
         lvl.SetValue(lvl.Value() + 1);
         OnChangeLvl.Raise();
     }
+    (void)Store::Get().Save();  // the unlock, stars and gold are on disk before it is announced
     OnCompleteLvl.Raise();
 }
 

@@ -22,9 +22,12 @@ PrefabPtr EnemyData::GetModel(EnemyType type) const {
 }
 
 void ContentObject<EnemyItem>::Read(ContentReader& r, EnemyItem& item) {
-    if (r.Read("multyHP", item.multyHP) && !(item.multyHP > 0.0f))
+    // Above this an enemy's hit points or attack would pass a float's whole numbers.
+    constexpr float kMaxMultiplier = 1000.0f;
+    if (r.ReadInRange("multyHP", item.multyHP, 0.0f, kMaxMultiplier) && !(item.multyHP > 0.0f))
         r.Error("multyHP", "must be above 0");
-    if (r.Read("multyAttack", item.multyAttack) && !(item.multyAttack > 0.0f))
+    if (r.ReadInRange("multyAttack", item.multyAttack, 0.0f, kMaxMultiplier) &&
+        !(item.multyAttack > 0.0f))
         r.Error("multyAttack", "must be above 0");
     r.Read("modelEnemy", item.modelEnemy);
 }

@@ -1,23 +1,13 @@
 #include "progression/QuestJson.h"
 
-#include <nlohmann/json.hpp>
+#include "core/JsonNumber.h"
 
-#include <charconv>
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace vm {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The double whose shortest text equals the float's shortest text, so 0.1f is written "0.1"
-// and not "0.10000000149011612".
-double ForJson(float value) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    *end = '\0';
-    return ec == std::errc{} ? std::strtod(buf, nullptr) : double(value);
-}
 
 bool ReadInt(const Json& q, const char* key, int& out, std::string& error) {
     auto it = q.find(key);
@@ -35,7 +25,12 @@ bool ReadFloat(const Json& q, const char* key, float& out, std::string& error) {
         error = std::string(key) + ": expected a number";
         return false;
     }
-    out = float(it->get<double>());
+    const auto value = FloatFromJson(it->get<double>());
+    if (!value) {
+        error = std::string(key) + ": " + it->dump() + " is out of range";
+        return false;
+    }
+    out = *value;
     return true;
 }
 
@@ -68,7 +63,12 @@ bool ReadReward(const Json& q, Cost& out, std::string& error) {
             error = "reward/GetResources/" + name + ": expected an amount of a known resource";
             return false;
         }
-        out.Set(*type, float(amount.get<double>()));
+        const auto value = FloatFromJson(amount.get<double>());
+        if (!value) {
+            error = "reward/GetResources/" + name + ": " + amount.dump() + " is out of range";
+            return false;
+        }
+        out.Set(*type, *value);
     }
     return true;
 }
@@ -80,12 +80,12 @@ std::string QuestJson::Write(const std::vector<QuestPtr>& quests) {
     for (const auto& quest : quests) {
         Json resources = Json::object();
         for (const auto& [type, amount] : quest->reward.GetResources())
-            resources[std::string(ResourceTypeName(type))] = ForJson(amount);
+            resources[std::string(ResourceTypeName(type))] = JsonNumber(amount);
         Json q;
         q["questType"] = int(quest->questType);
         q["quesDifficult"] = int(quest->quesDifficult);
-        q["progress"] = ForJson(quest->progress);
-        q["maxProgress"] = ForJson(quest->maxProgress);
+        q["progress"] = JsonNumber(quest->progress);
+        q["maxProgress"] = JsonNumber(quest->maxProgress);
         q["reward"] = Json{{"GetResources", std::move(resources)}};
         q["currentState"] = int(quest->currentState);
         list.push_back(std::move(q));

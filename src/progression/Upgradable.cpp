@@ -4,6 +4,7 @@
 #include "dungeon/ManagerDung.h"
 #include "economy/ResourceData.h"
 #include "platform/engine/Assert.h"
+#include "platform/store/Store.h"
 #include "services/AudioManager.h"
 #include "services/VibrationManager.h"
 
@@ -25,6 +26,7 @@ int32_t Upgradable::Level() const {
 void Upgradable::PayAndRaise(ResourceData& wallet) {
     wallet.Remove(PriceNow());
     lvl->SetValue(Level() + 1);
+    (void)Store::Get().Save();  // a purchase is never lost to a kill
 }
 
 ResourceData& Wallet() {

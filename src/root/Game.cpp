@@ -20,6 +20,7 @@
 #include "platform/services/ads/LocalAdMediation.h"
 #include "platform/services/settings/Settings.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/SaveProblems.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "platform/store/StorePath.h"
@@ -32,21 +33,28 @@
 namespace vm {
 namespace {
 
-// The save, or a memory store when no file can be made (the game still runs, and says why).
-std::filesystem::path InstallStore(const GameOptions& options) {
+// The save, or a memory store when no file can be used (the game still runs, and says so once).
+// False, with `error` set, when the path names something that is not a save: nothing was touched.
+bool InstallStore(const GameOptions& options, std::filesystem::path& installed,
+                  std::string& error) {
     if (options.memoryStore) {
         Store::Install(std::make_unique<MemoryStore>());
-        return {};
+        return true;
     }
     const auto path = ResolveStorePath(options.savePath);
-    if (auto sqlite = SqliteStore::Open(path)) {
-        Store::Install(std::move(sqlite));
-        return path;
+    SaveOpening opening = SqliteStore::OpenSave(path);
+    if (opening.outcome == SaveOpenOutcome::Refused) {
+        error = opening.message;
+        return false;
     }
-    Log::Error("cannot open the save at {}; progress of this session will not be kept",
-               path.string());
+    if (opening.store) {
+        Store::Install(std::move(opening.store));
+        installed = path;
+        return true;
+    }
+    SaveProblems::Report(opening.message);
     Store::Install(std::make_unique<MemoryStore>());
-    return {};
+    return true;
 }
 
 }  // namespace
@@ -55,7 +63,8 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<Game> game(new Game());
 
-    const std::filesystem::path storePath = InstallStore(options);
+    std::filesystem::path storePath;
+    if (!InstallStore(options, storePath, error)) return nullptr;
     LogOptions log;
     if (options.logToFile && !storePath.empty()) {
         std::error_code ec;

@@ -12,9 +12,17 @@
 namespace vm {
 
 namespace {
+// Sizes of colliders and agents, in metres: a negative one has no shape, and nothing in a
+// dungeon is larger than this.
+constexpr float kMaxExtent = 1000.0f;
+
 void ReadCollider(Collider& c, ParamReader& p) {
     p.ReadOptional("isTrigger", c.isTrigger);
     p.ReadOptional("center", c.center);
+}
+
+void ReadExtent(ParamReader& p, const char* key, float& out) {
+    (void)p.ReadInRange(key, out, 0.0f, kMaxExtent, false);
 }
 }  // namespace
 
@@ -22,18 +30,20 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider",
                                    ParamLoader<BoxCollider>([](BoxCollider& c, ParamReader& p) {
                                        ReadCollider(c, p);
-                                       p.ReadOptional("size", c.size);
+                                       if (p.ReadOptional("size", c.size) &&
+                                           (c.size.x < 0.0f || c.size.y < 0.0f || c.size.z < 0.0f))
+                                           p.Error("size", "must not be negative");
                                    }));
     registry.Register<SphereCollider>(
         "SphereCollider", ParamLoader<SphereCollider>([](SphereCollider& c, ParamReader& p) {
             ReadCollider(c, p);
-            p.ReadOptional("radius", c.radius);
+            ReadExtent(p, "radius", c.radius);
         }));
     registry.Register<CapsuleCollider>(
         "CapsuleCollider", ParamLoader<CapsuleCollider>([](CapsuleCollider& c, ParamReader& p) {
             ReadCollider(c, p);
-            p.ReadOptional("radius", c.radius);
-            p.ReadOptional("height", c.height);
+            ReadExtent(p, "radius", c.radius);
+            ReadExtent(p, "height", c.height);
         }));
     registry.Register<Rigidbody>("Rigidbody",
                                  ParamLoader<Rigidbody>([](Rigidbody& r, ParamReader& p) {
@@ -41,7 +51,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
                                  }));
     registry.Register<NavMeshAgent>("NavMeshAgent",
                                     ParamLoader<NavMeshAgent>([](NavMeshAgent& a, ParamReader& p) {
-                                        p.ReadOptional("radius", a.radius);
+                                        ReadExtent(p, "radius", a.radius);
                                         p.ReadOptional("acceleration", a.acceleration);
                                         p.ReadOptional("updateRotation", a.updateRotation);
                                     }));

@@ -103,6 +103,20 @@ TEST_F(ManagerDungTest, CompletingALevelRaisesTheEventsAndOpensTheNextOnlyFromTh
     }
 }
 
+TEST_F(ManagerDungTest, CompletingALevelSavesTheUnlockAndTheStarsAtOnce) {
+    store->SetInt("OpennedLevelDung", 4);
+    ManagerDung& manager = MakeManager();
+    manager.SetCurrentDung(manager.dungs[3]);
+    const int before = store->SaveCalls();
+    int savesWhenAnnounced = -1;
+    auto onComplete =
+        ManagerDung::OnCompleteLvl.Subscribe([&] { savesWhenAnnounced = store->SaveCalls(); });
+    manager.CompleteLvl();
+    // On disk by the time it is announced: a game killed right after it keeps the level.
+    EXPECT_EQ(savesWhenAnnounced, before + 1);
+    EXPECT_EQ(store->GetInt("OpennedLevelDung"), 5);
+}
+
 TEST_F(ManagerDungTest, StarsKeepTheBestResultUnderTheLevelsKey) {
     ManagerDung& manager = MakeManager();
     Dung& level12 = *manager.dungs[11];

@@ -43,9 +43,11 @@ TEST_F(StatTest, AnAffordableUpgradePaysRaisesReportsAndRaisesBothEventsInOrder)
     std::vector<std::string> order;
     auto any = Stat::OnUpgrade.Subscribe([&] { order.push_back("OnUpgrade"); });
     auto own = speed.OnUpgradeStat.Subscribe([&] { order.push_back("OnUpgradeStat"); });
+    const int saves = store->SaveCalls();
     speed.TryUpgradeStat();
     EXPECT_EQ(wallet()[R::Gold], 0.0f);
     EXPECT_EQ(store->GetInt("SpeedMoveLvl", 0), 2);
+    EXPECT_EQ(store->SaveCalls(), saves + 1) << "a purchase is saved at once";
     ASSERT_EQ(analytics->events.size(), 1u);
     EXPECT_EQ(analytics->events[0], (RecordedEvent{"Stats", {{"SpeedMove", 2}}, true}));
     EXPECT_EQ(order, (std::vector<std::string>{"OnUpgrade", "OnUpgradeStat"}));

@@ -1,6 +1,7 @@
 #include "platform/anim/AnimatorControllerLoader.h"
 
 #include "platform/content/ContentFile.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -292,18 +293,19 @@ AnimatorControllerPtr LoadAnimatorControllerFile(const std::filesystem::path& pa
                                                  std::vector<std::string>* errors) {
     // The content parser reads the file, so controllers may carry comments and malformed JSON
     // is reported with its line and column like every other data file.
+    const std::string name = ContentRoot::Global().DisplayNameOf(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Problems(path.string(), errors).Add("/", "cannot be opened");
+        Problems(name, errors).Add("/", "cannot be opened");
         return nullptr;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto file = ContentFile::Parse(text, path.string());
+    auto file = ContentFile::Parse(text, name);
     if (!file) {
         if (errors) errors->insert(errors->end(), file.errors().begin(), file.errors().end());
         return nullptr;
     }
-    return ParseAnimatorController(file->json(), path.stem().string(), path.string(), errors);
+    return ParseAnimatorController(file->json(), path.stem().string(), name, errors);
 }
 
 AnimatorControllerLibrary& AnimatorControllerLibrary::Global() {
@@ -318,7 +320,8 @@ bool AnimatorControllerLibrary::LoadDirectory(const std::filesystem::path& direc
     for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     if (ec) {
-        Problems(directory.string(), errors).Add("/", "cannot be listed: " + ec.message());
+        Problems(ContentRoot::Global().DisplayNameOf(directory), errors)
+            .Add("/", "cannot be listed: " + ec.message());
         return false;
     }
     std::sort(files.begin(), files.end());

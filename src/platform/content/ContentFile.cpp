@@ -47,6 +47,10 @@ Result<ContentFile> ContentFile::Parse(std::string_view text, std::string name) 
 }
 
 Result<ContentFile> ContentFile::Load(std::string_view relativePath, const ContentRoot& root) {
+    if (!ContentRoot::IsInside(relativePath)) {
+        return Result<ContentFile>::Fail("\"" + std::string(relativePath) +
+                                         "\": not a path inside the content folder");
+    }
     const std::string name = root.DisplayName(relativePath);
     std::ifstream in(root.Resolve(relativePath), std::ios::binary);
     if (!in) return Result<ContentFile>::Fail(name + ": cannot open the file");

@@ -98,6 +98,11 @@ void ContentReader::Finish() {
             Error(it.key(), "unknown field" + hint);
 }
 
+std::string ContentReader::RangeMessage(double min, double max, double value) {
+    return "must be between " + DescribeJson(min) + " and " + DescribeJson(max) + ", got " +
+           DescribeJson(value);
+}
+
 void ContentReader::Error(std::string_view message) const {
     if (errors_) errors_->push_back(FormatContentError(file_, path_, message));
 }
@@ -142,13 +147,18 @@ bool ContentValue<int>::Read(const nlohmann::json& j, int& out) {
 
 bool ContentValue<double>::Read(const nlohmann::json& j, double& out) {
     if (!j.is_number()) return false;
-    out = j.get<double>();
+    const double v = j.get<double>();
+    if (!std::isfinite(v)) return false;
+    out = v;
     return true;
 }
 
+// A number too large for a float (1e39) would turn into an infinity: it is refused.
 bool ContentValue<float>::Read(const nlohmann::json& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
+    const float v = j.get<float>();
+    if (!std::isfinite(v)) return false;
+    out = v;
     return true;
 }
 
@@ -171,17 +181,15 @@ bool ReadComponents(const nlohmann::json& j, float* out, std::size_t n) {
     if (j.is_array()) {
         if (j.size() != n) return false;
         for (std::size_t i = 0; i < n; ++i)
-            if (!j[i].is_number()) return false;
-        for (std::size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
+            if (!ContentValue<float>::Read(j[i], out[i])) return false;
         return true;
     }
     if (j.is_object()) {
         if (j.size() != n) return false;
         for (std::size_t i = 0; i < n; ++i) {
             auto it = j.find(kAxes[i]);
-            if (it == j.end() || !it->is_number()) return false;
+            if (it == j.end() || !ContentValue<float>::Read(*it, out[i])) return false;
         }
-        for (std::size_t i = 0; i < n; ++i) out[i] = j[kAxes[i]].get<float>();
         return true;
     }
     return false;

@@ -105,6 +105,21 @@ class ContentReader {
     bool ReadOptional(std::string_view key, T& out) {
         return Field(key, false, &ContentExpected<T>).As(out);
     }
+    // A number that must lie in [min, max]; outside it is an error naming both ends. Absent
+    // and optional keeps `out` (and returns false, as ReadOptional does).
+    template <class T>
+    bool ReadInRange(std::string_view key, T& out, T min, T max, bool required = true) {
+        T value = out;
+        if (!(required ? Read(key, value) : ReadOptional(key, value))) return false;
+        if (!(value >= min && value <= max)) {
+            Error(key, RangeMessage(double(min), double(max), double(value)));
+            return false;
+        }
+        out = value;
+        return true;
+    }
+    // "must be between 0 and 100, got 250": the message of a value out of its range.
+    static std::string RangeMessage(double min, double max, double value);
     // A string that must be one of `names`.
     bool ReadOneOf(std::string_view key, std::initializer_list<std::string_view> names,
                    std::string& out, bool required = true);

@@ -47,13 +47,30 @@ void ContentRoot::SetGlobalDir(std::filesystem::path dir) {
     GlobalRoot() = ContentRoot(std::move(dir));
 }
 
+bool ContentRoot::IsInside(std::string_view path) {
+    const std::filesystem::path p(path);
+    if (path.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
 std::filesystem::path ContentRoot::Resolve(std::string_view relativePath) const {
+    if (!IsInside(relativePath)) return {};
     return dir_ / std::filesystem::path(relativePath);
 }
 
 std::string ContentRoot::DisplayName(std::string_view relativePath) const {
     if (displayRoot_.empty()) return std::string(relativePath);
     return displayRoot_ + "/" + std::string(relativePath);
+}
+
+std::string ContentRoot::DisplayNameOf(const std::filesystem::path& file) const {
+    std::error_code ec;
+    const auto relative = std::filesystem::relative(file, dir_, ec);
+    if (ec || relative.empty() || !IsInside(relative.generic_string())) return file.string();
+    return DisplayName(relative.generic_string());
 }
 
 bool ContentRoot::Exists(std::string_view relativePath) const {

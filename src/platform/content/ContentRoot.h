@@ -22,10 +22,17 @@ class ContentRoot {
     static void SetGlobalDir(std::filesystem::path dir);
 
     const std::filesystem::path& dir() const { return dir_; }
+    // Whether `path` names something inside a content folder: relative, not empty, and without
+    // ".." parts. Content refers to content only, never to a file elsewhere on the machine.
+    static bool IsInside(std::string_view path);
+    // The file under the root; an empty path for a path that is not inside it (IsInside).
     std::filesystem::path Resolve(std::string_view relativePath) const;
     // The name messages use: the root folder's own name and the relative path,
     // "content/prefabs/hero.json".
     std::string DisplayName(std::string_view relativePath) const;
+    // The same for a file given by its full path: content-relative when it lies under the root,
+    // else the path as given.
+    std::string DisplayNameOf(const std::filesystem::path& file) const;
     bool Exists(std::string_view relativePath) const;
 
     // Every file under `folder` (recursively) whose name ends with `extension`, as paths

@@ -20,7 +20,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
     Quit();
-    scene_.reset();  // OnDestroy hooks may still reach the systems
+    // OnDestroy hooks may still reach the systems and the scene (Destroy(...) of a linked
+    // object): run them while both are whole, then let go of the emptied scene.
+    scene_->DestroyAll();
+    scene_.reset();
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
     systems_.clear();
     Time::Bind(nullptr);

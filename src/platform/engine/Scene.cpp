@@ -10,6 +10,10 @@ namespace vm {
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    DestroyAll();
+}
+
+void Scene::DestroyAll() {
     tearingDown_ = true;
     for (auto* root : RootObjects()) Destroy(root);
     FlushDestroys();

@@ -21,7 +21,7 @@ namespace vm {
 class Scene {
 public:
     Scene();
-    // Destroys every object, with their OnDisable/OnDestroy hooks.
+    // Destroys every object, with their OnDisable/OnDestroy hooks (DestroyAll).
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -61,6 +61,11 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
+    // Destroys every object now, with their OnDisable/OnDestroy hooks, while the scene is
+    // still whole: hooks that queue further destroys or look up the scene see it. The engine
+    // calls it at shutdown before it lets go of the scene.
+    void DestroyAll();
+
     // A root object by name, or a descendant by "Root/Child/..." path.
     GameObject* Find(std::string_view path) const;
 

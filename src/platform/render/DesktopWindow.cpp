@@ -148,6 +148,15 @@ bool DesktopWindow::PumpEvents(IInputSink* sink) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && sink)
+                    sink->Lifecycle(AppLifecycle::FocusLost);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (sink) sink->Lifecycle(AppLifecycle::WillEnterBackground);
+                break;
+            case SDL_APP_TERMINATING:
+                if (sink) sink->Lifecycle(AppLifecycle::Terminating);
+                closed_ = true;
                 break;
             case SDL_KEYDOWN: {
                 const SDL_Keycode key = e.key.keysym.sym;

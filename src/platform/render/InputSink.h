@@ -10,10 +10,19 @@
 // fractions from precise wheels and touchpads). Typed text is UTF-8, delivered only while the
 // window's text input is on (DesktopWindow::SetTextInput). Controller buttons are SDL game
 // controller buttons (SDL_CONTROLLER_BUTTON_*). Held keys repeat through KeyRepeat.
+//
+// Lifecycle: moments after which the game may be gone without another word (a phone kills a
+// game in the background as a matter of course), so the game saves at each.
 
 #include <cstdint>
 
 namespace vm {
+
+enum class AppLifecycle {
+    FocusLost,            // the window lost the keyboard focus
+    WillEnterBackground,  // the system is about to suspend the game
+    Terminating,          // the system is ending the game: save and quit
+};
 
 class IInputSink {
   public:
@@ -30,6 +39,7 @@ class IInputSink {
     virtual void TextTyped(const char* /*utf8*/) {}
     virtual void KeyRepeat(int32_t /*keycode*/) {}
     virtual void ControllerButton(int32_t /*button*/, bool /*down*/) {}
+    virtual void Lifecycle(AppLifecycle /*moment*/) {}
 };
 
 }  // namespace vm

@@ -2,6 +2,10 @@
 
 #include "platform/engine/Log.h"
 #include "platform/store/MoveAside.h"
+#include "platform/store/SaveFileCheck.h"
+#include "platform/store/SaveProblems.h"
+#include "platform/store/StorePath.h"
+#include "platform/store/WalCheck.h"
 
 #include <sqlite3.h>
 
@@ -28,26 +32,24 @@ struct StatementFinalize {
 using DbPtr = std::unique_ptr<sqlite3, DbClose>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
 
-// Why an open failed: the SQLite result code and its message.
+// Why an open failed: the SQLite result code and its message; `foreign` for a sound database
+// that holds another program's tables.
 struct OpenError {
     int code = SQLITE_OK;
     std::string message;
+    bool foreign = false;
 };
 
 OpenError ErrorOf(sqlite3* db, int code) {
     return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
-// A locked file or no memory says nothing about the file itself: never move it aside for that.
-bool IsFileProblem(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-            return false;
-        default:
-            return true;
-    }
+// Only damage to the file itself moves it aside: a lock, no memory, no permission or a disk
+// error says nothing about the save, which stays where it is.
+bool IsDamage(const OpenError& error) {
+    if (error.foreign) return false;
+    const int code = error.code & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 StatementPtr Prepare(sqlite3* db, const char* sql, OpenError& error) {
@@ -181,6 +183,15 @@ std::optional<Opened> TryOpen(const std::filesystem::path& path, OpenError& erro
         error = {SQLITE_CORRUPT, "integrity check: " + *check};
         return std::nullopt;
     }
+    // Never turn to WAL or add our table in another program's database.
+    auto others = QueryText(
+        db.get(), "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name <> 'kv'",
+        error);
+    if (!others) return std::nullopt;
+    if (*others != "0") {
+        error = {SQLITE_CANTOPEN, "another program's database", true};
+        return std::nullopt;
+    }
     auto journal = QueryText(db.get(), "PRAGMA journal_mode=WAL", error);
     if (!journal) return std::nullopt;
     if (*journal != "wal") {
@@ -192,7 +203,10 @@ std::optional<Opened> TryOpen(const std::filesystem::path& path, OpenError& erro
 
     Opened opened;
     StatementPtr select = Prepare(db.get(), "SELECT key, kind, value FROM kv", error);
-    if (!select) return std::nullopt;
+    if (!select) {
+        error.code = SQLITE_CORRUPT;  // a kv table of another shape: not a save we can read
+        return std::nullopt;
+    }
     int skipped = 0;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         if (auto value = ReadValue(select.get())) {
@@ -228,27 +242,66 @@ std::optional<Opened> TryOpen(const std::filesystem::path& path, OpenError& erro
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+SaveOpening SqliteStore::OpenSave(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    SaveOpening result;
+    const SaveFileLook look = LookAtSaveFile(path);
+    auto refuse = [&](std::string why) {
+        result.outcome = SaveOpenOutcome::Refused;
+        result.message = name + " " + why + "; nothing was changed. Give a path for the save file";
+        Log::Error("store: {}", result.message);
+        return std::move(result);
+    };
+    auto unavailable = [&](std::string why) {
+        result.outcome = SaveOpenOutcome::Unavailable;
+        result.message =
+            "cannot use the save " + name + " (" + why + "); progress will not be saved";
+        Log::Error("store: {}", result.message);
+        return std::move(result);
+    };
+    switch (look.kind) {
+        case SaveFileKind::NotAFile:
+            return refuse("is not a file (a folder?)");
+        case SaveFileKind::NoAccess:
+            return unavailable(look.why + ", the file is left as it is");
+        case SaveFileKind::NotADatabase:
+            if (path.filename() != kSaveFileName) return refuse("is not a save file");
+            break;
+        case SaveFileKind::Missing:
+        case SaveFileKind::Database:
+            break;
+    }
+
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
 
+    // Looked at before SQLite opens the file: it drops a damaged log's frames in silence.
+    if (auto damage = FindWalDamage(name + "-wal")) {
+        Log::Warning(
+            "store: the save's write-ahead log {}-wal is damaged ({}); the last moments "
+            "of play before the game stopped may be lost",
+            name, *damage);
+    }
     OpenError error;
     auto opened = TryOpen(path, error);
-    if (!opened && IsFileProblem(error.code) && std::filesystem::exists(path, ec)) {
-        Log::Error("store: save file {} is unreadable ({}); starting a fresh save", path.string(),
+    if (!opened && error.foreign) return refuse("is " + error.message);
+    if (!opened && IsDamage(error) && std::filesystem::exists(path, ec)) {
+        Log::Error("store: save file {} is unreadable ({}); starting a fresh save", name,
                    error.message);
         auto movedTo = MoveAside(path);
-        if (!movedTo) return nullptr;
+        if (!movedTo) return unavailable("a damaged save could not be moved aside");
         Log::Error("store: the unreadable save was kept as {}", movedTo->string());
         opened = TryOpen(path, error);
     }
-    if (!opened) {
-        Log::Error("store: cannot open save file {}: {}; progress will not be saved", path.string(),
-                   error.message);
-        return nullptr;
-    }
-    return std::unique_ptr<SqliteStore>(
+    if (!opened) return unavailable(error.message);
+    result.outcome = SaveOpenOutcome::Opened;
+    result.store = std::unique_ptr<SqliteStore>(
         new SqliteStore(path, std::move(opened->connection), std::move(opened->values)));
+    return result;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+    return OpenSave(path).store;
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
@@ -305,6 +358,8 @@ bool SqliteStore::Commit() {
         c.RollbackIfOpen();
         Log::Error("store: save to {} failed ({}); {} changes kept for the next save",
                    path_.string(), error, pending_.size() + (deleteAllPending_ ? 1 : 0));
+        SaveProblems::Report("the game could not be saved to " + path_.string() + " (" + error +
+                             ")");
         return false;
     }
     pending_.clear();

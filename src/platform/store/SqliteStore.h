@@ -8,8 +8,12 @@
 //    few commits but never corrupts the file). If any step fails, the transaction is rolled
 //    back, the error is logged, and every pending key stays pending for the next Save.
 //  - Quitting commits: Close() (and the destructor) saves, then closes the file.
-//  - A file that cannot be opened or is corrupt is renamed to "<name>.corrupt-<yyyymmdd-hhmmss>"
-//    (its -wal and -shm files renamed with it), an error is logged, and a fresh store starts.
+//  - What is at the path is looked at first (SaveFileCheck.h). A folder or other non-file is
+//    refused, and so is a file that is not a database unless it carries the save's own name, or
+//    another program's database: nothing is created or moved. A file this user cannot read and
+//    write is left alone. Only a database that fails its check (or a non-database named like the
+//    save) is renamed to "<name>.corrupt-<yyyymmdd-hhmmss>" (its -wal and -shm files renamed with
+//    it), an error is logged, and a fresh store starts.
 //  - DeleteAll (see KeyValueStore.h) empties the file at once and compacts it, leaving neither
 //    the old rows nor a write-ahead log with them on disk; writes are ignored until quit.
 
@@ -17,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 struct sqlite3;
@@ -24,11 +29,26 @@ struct sqlite3_stmt;
 
 namespace vm {
 
+class SqliteStore;
+
+// How opening the save went.
+enum class SaveOpenOutcome {
+    Opened,
+    Refused,      // the path names something that is not our save; nothing was touched
+    Unavailable,  // no usable file (no access, a folder we cannot write, a lock): play on memory
+};
+
+struct SaveOpening {
+    std::unique_ptr<SqliteStore> store;  // set when Opened
+    SaveOpenOutcome outcome = SaveOpenOutcome::Unavailable;
+    std::string message;  // why it is not open, in words for the player
+};
+
 class SqliteStore final : public CachedStore {
   public:
-    // Opens the save at `path`, creating it and its folder if needed. Returns null, with an
-    // error logged, only when no usable file can be made there (a folder we cannot write, or the
-    // file locked by another running game); the caller then plays on a MemoryStore.
+    // Opens the save at `path`, creating it and its folder if needed, under the rules above.
+    [[nodiscard]] static SaveOpening OpenSave(const std::filesystem::path& path);
+    // OpenSave's store alone: null, with an error logged, when it was refused or unavailable.
     [[nodiscard]] static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
 
     ~SqliteStore() override;

@@ -40,7 +40,7 @@ std::filesystem::path ResolveStorePath(const std::optional<std::filesystem::path
     if (cliPath && !cliPath->empty()) return *cliPath;
     if (auto path = NonEmpty(env, "VAULTMIRE_SAVE_PATH")) return *path;
 
-    const std::filesystem::path inData = std::filesystem::path("vaultmire") / "save.db";
+    const std::filesystem::path inData = std::filesystem::path("vaultmire") / kSaveFileName;
     if (auto xdg = NonEmpty(env, "XDG_DATA_HOME");
         xdg && std::filesystem::path(*xdg).is_absolute()) {
         return std::filesystem::path(*xdg) / inData;

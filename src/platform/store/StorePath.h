@@ -14,6 +14,9 @@
 
 namespace vm {
 
+// The save's own file name: the one the game gives the save it makes.
+inline constexpr const char* kSaveFileName = "save.db";
+
 // Looks up an environment variable; nullopt when unset. Tests pass a fake.
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 

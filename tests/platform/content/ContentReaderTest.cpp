@@ -81,6 +81,12 @@ TEST(ContentReader, ErrorsNameTheFileThePathAndWhatWasExpected) {
          R"({"name": "a", "speed": 1, "kind": "flying"})",
          {f + "/kind: expected one of melee, ranged, got \"flying\""}},
         {"not an object", R"([1, 2])", {f + "/: expected an object, got [1,2]"}},
+        {"a number too large for a float",
+         R"({"name": "a", "speed": 1e39})",
+         {f + "/speed: expected a number, got 1e+39"}},
+        {"a vector component too large for a float",
+         R"({"name": "a", "speed": 1, "offset": [0, -1e39, 0]})",
+         {f + "/offset: expected a vector [x, y, z] or {\"x\", \"y\", \"z\"}, got [0,-1e+39,0]"}},
         {"every error, not just the first",
          R"({"speed": true, "boss": 1})",
          {f + "/name: missing, expected a string", f + "/speed: expected a number, got true",
@@ -134,6 +140,44 @@ TEST(ContentFile, AMissingFileIsAnErrorNotACrash) {
     auto file = ContentFile::Load("config/absent.json", TestContentRoot());
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(file.ErrorText(), "content/config/absent.json: cannot open the file");
+}
+
+TEST(ContentReader, ANumberOutsideItsRangeNamesBothEnds) {
+    std::vector<std::string> errors;
+    const auto json = nlohmann::json::parse(R"({"count": 250, "radius": -0.5, "size": 2})");
+    ContentReader r(&json, "content/x.json", "", &errors);
+    int count = 3;
+    float radius = 1.0f, size = 1.0f, absent = 7.0f;
+    EXPECT_FALSE(r.ReadInRange("count", count, 0, 100));
+    EXPECT_FALSE(r.ReadInRange("radius", radius, 0.0f, 10.0f, false));
+    EXPECT_TRUE(r.ReadInRange("size", size, 0.0f, 10.0f));
+    EXPECT_FALSE(r.ReadInRange("absent", absent, 0.0f, 10.0f, false));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(radius, 1.0f);
+    EXPECT_EQ(size, 2.0f);
+    EXPECT_EQ(absent, 7.0f);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "content/x.json: /count: must be between 0.0 and 100.0, got 250.0",
+                          "content/x.json: /radius: must be between 0.0 and 10.0, got -0.5"}));
+}
+
+TEST(ContentFile, AReferenceOutsideTheContentFolderIsRefusedWithoutOpeningIt) {
+    for (const char* path : {"/etc/passwd", "../content/config/malformed.json",
+                             "prefabs/../../content/config/malformed.json", ""}) {
+        auto file = ContentFile::Load(path, TestContentRoot());
+        ASSERT_FALSE(file.ok()) << path;
+        EXPECT_EQ(file.ErrorText(),
+                  "\"" + std::string(path) + "\": not a path inside the content folder");
+        EXPECT_TRUE(TestContentRoot().Resolve(path).empty()) << path;
+    }
+    EXPECT_TRUE(ContentRoot::IsInside("prefabs/valid/hero.json"));
+    EXPECT_TRUE(ContentRoot::IsInside("prefabs/./hero..json"));
+}
+
+TEST(ContentRoot, AFileUnderTheRootIsNamedContentRelative) {
+    const ContentRoot& root = TestContentRoot();
+    EXPECT_EQ(root.DisplayNameOf(root.dir() / "anim" / "hero.json"), "content/anim/hero.json");
+    EXPECT_EQ(root.DisplayNameOf("/tmp/elsewhere.json"), "/tmp/elsewhere.json");
 }
 
 TEST(ContentRoot, ListsFilesUnderAFolderRecursivelyAndSorted) {

@@ -216,6 +216,24 @@ TEST(EffectsComponentsTest, TemplateParametersAreCheckedByField) {
     for (const char* field : {"duration", "looping", "startColour"})
         EXPECT_NE(all.find(field), std::string::npos) << field;
     errors.clear();
+    // Counts and sizes have ranges: a burst beyond the effect's particles, a negative size and a
+    // number too large for a float are each named.
+    auto bad = registry.Create("ParticleEffect");
+    registry.Load("ParticleEffect", *bad,
+                  nlohmann::json::parse(R"({"burstCount": 500, "maxParticles": 100,
+                                            "startSize": -1, "emissionRate": 1e39})"),
+                  ctx);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("emissionRate"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("burstCount: must be between 0.0 and 100.0, got 500.0"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find("startSize"), std::string::npos) << errors[2];
+    errors.clear();
+    registry.Load("ParticleEffect", *bad, nlohmann::json::parse(R"({"burstCount": -3})"), ctx);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("burstCount"), std::string::npos);
+    errors.clear();
     auto t = registry.Create("FloatingTextTemplate");
     registry.Load("FloatingTextTemplate", *t, nlohmann::json::parse(R"({"lifetime": 0.3})"), ctx);
     EXPECT_TRUE(errors.empty());

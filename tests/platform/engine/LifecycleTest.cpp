@@ -263,3 +263,33 @@ TEST(EngineFrames, AFrameAsLongAsThePhysicsStepRunsExactlyOneStepEveryTime) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+// A component that, like an enemy with a linked zone, destroys another object when it goes.
+struct DestroysPartner : Component {
+    Ref<GameObject> partner;
+    Scene** sceneSeen = nullptr;
+    void OnDestroy() override {
+        *sceneSeen = &CurrentScene();
+        if (GameObject* p = partner.Get()) Destroy(p);
+    }
+};
+
+TEST(EngineShutdown, DestroyHooksAtShutdownStillReachTheSceneAndItsObjects) {
+    Scene* seen = nullptr;
+    Scene* live = nullptr;
+    {
+        Engine engine;
+        live = &engine.scene();
+        // Created first so that it goes first: its partner is still standing when it asks.
+        auto& hook = engine.scene().CreateObject("enemy")->AddComponent<DestroysPartner>();
+        hook.partner = Ref<GameObject>(engine.scene().CreateObject("zone"));
+        hook.sceneSeen = &seen;
+    }
+    EXPECT_EQ(seen, live);
+}
+
+}  // namespace
+}  // namespace vm
