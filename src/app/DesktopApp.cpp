@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameSummary.h"
 #include "dungeon/ManagerDung.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -129,6 +130,13 @@ int RunApp(const AppOptions& options) {
                     window->videoDriver().c_str(), window->glRenderer().c_str());
     } else {
         renderer = std::make_unique<NullRenderer>();
+    }
+
+    if (!window) {
+        // Headless plays no sound: no device is opened, so nothing waits for it at exit.
+        AudioDeviceOptions silent;
+        silent.silent = true;
+        AudioDevice::SetGlobalOptions(silent);
     }
 
     const auto start = Clock::now();

@@ -17,6 +17,7 @@ GameObject::~GameObject() = default;
 void GameObject::MarkWorldDirty() {
     if (worldDirty_) return;  // a dirty object's descendants are dirty already
     worldDirty_ = true;
+    ++transformVersion_;
     for (auto* c : children_) c->MarkWorldDirty();
 }
 

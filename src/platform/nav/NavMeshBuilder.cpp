@@ -71,37 +71,79 @@ std::vector<GridRect> MergeCells(const std::vector<int>& tags, int nx, int nz) {
     return rects;
 }
 
+struct Touch {
+    int a, b;
+    bool alongX;  // the shared edge runs along x
+    int lo, hi;
+};
+
+// Every pair of rectangles that shares a stretch of edge. Edges are bucketed by the grid line
+// they lie on and swept in order along it, so the cost follows the number of touches rather
+// than the square of the rectangles.
+std::vector<Touch> FindTouches(const std::vector<GridRect>& rects, int nx, int nz) {
+    struct Side {
+        int lo, hi, rect;
+    };
+    // Per grid line: the rectangles ending there (low side) and those starting there.
+    std::vector<std::vector<Side>> endsZ(std::size_t(nz) + 1), startsZ(std::size_t(nz) + 1);
+    std::vector<std::vector<Side>> endsX(std::size_t(nx) + 1), startsX(std::size_t(nx) + 1);
+    for (int r = 0; r < int(rects.size()); ++r) {
+        const GridRect& g = rects[r];
+        endsZ[g.j1].push_back({g.i0, g.i1, r});
+        startsZ[g.j0].push_back({g.i0, g.i1, r});
+        endsX[g.i1].push_back({g.j0, g.j1, r});
+        startsX[g.i0].push_back({g.j0, g.j1, r});
+    }
+    std::vector<Touch> touches;
+    auto sweep = [&](std::vector<Side>& low, std::vector<Side>& high, bool alongX) {
+        // Rectangles of one tag never overlap, so each side's spans are disjoint.
+        auto byLo = [](const Side& x, const Side& y) { return x.lo < y.lo; };
+        std::sort(low.begin(), low.end(), byLo);
+        std::sort(high.begin(), high.end(), byLo);
+        std::size_t h = 0;
+        for (const Side& l : low) {
+            while (h < high.size() && high[h].hi <= l.lo) ++h;
+            for (std::size_t k = h; k < high.size() && high[k].lo < l.hi; ++k) {
+                const int lo = std::max(l.lo, high[k].lo), hi = std::min(l.hi, high[k].hi);
+                if (hi > lo)
+                    touches.push_back({std::min(l.rect, high[k].rect),
+                                       std::max(l.rect, high[k].rect), alongX, lo, hi});
+            }
+        }
+    };
+    for (int j = 0; j <= nz; ++j) sweep(endsZ[j], startsZ[j], true);
+    for (int i = 0; i <= nx; ++i) sweep(endsX[i], startsX[i], false);
+    return touches;
+}
+
 // Where two rectangles touch, both get the same split points along the shared edge, so that
 // the polygons on either side meet vertex to vertex (Detour links only whole shared edges).
-void PropagateCuts(std::vector<GridRect>& rects) {
-    struct Touch {
-        int a, b;
-        bool alongX;  // the shared edge runs along x
-        int lo, hi;
-    };
-    std::vector<Touch> touches;
-    for (int a = 0; a < int(rects.size()); ++a) {
-        for (int b = a + 1; b < int(rects.size()); ++b) {
-            const GridRect &ra = rects[a], &rb = rects[b];
-            if (ra.j1 == rb.j0 || ra.j0 == rb.j1) {
-                const int lo = std::max(ra.i0, rb.i0), hi = std::min(ra.i1, rb.i1);
-                if (hi > lo) touches.push_back({a, b, true, lo, hi});
-            }
-            if (ra.i1 == rb.i0 || ra.i0 == rb.i1) {
-                const int lo = std::max(ra.j0, rb.j0), hi = std::min(ra.j1, rb.j1);
-                if (hi > lo) touches.push_back({a, b, false, lo, hi});
-            }
-        }
+// A rectangle whose cuts change hands them on to its other neighbours (a work list).
+void PropagateCuts(std::vector<GridRect>& rects, int nx, int nz) {
+    const std::vector<Touch> touches = FindTouches(rects, nx, nz);
+    std::vector<std::vector<int>> touchesOf(rects.size());
+    for (int t = 0; t < int(touches.size()); ++t) {
+        touchesOf[touches[t].a].push_back(t);
+        touchesOf[touches[t].b].push_back(t);
     }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const Touch& t : touches) {
-            GridRect &ra = rects[t.a], &rb = rects[t.b];
-            auto& ca = t.alongX ? ra.xCuts : ra.zCuts;
-            auto& cb = t.alongX ? rb.xCuts : rb.zCuts;
-            changed |= ShareCuts(ca, cb, t.lo, t.hi);
-            changed |= ShareCuts(cb, ca, t.lo, t.hi);
-        }
+    std::vector<int> work(touches.size());
+    std::vector<char> queued(touches.size(), 1);
+    for (int t = 0; t < int(touches.size()); ++t) work[t] = t;
+    auto requeue = [&](int rect, int except) {
+        for (int t : touchesOf[rect])
+            if (t != except && !queued[t]) {
+                queued[t] = 1;
+                work.push_back(t);
+            }
+    };
+    for (std::size_t w = 0; w < work.size(); ++w) {
+        const Touch& t = touches[work[w]];
+        queued[work[w]] = 0;
+        GridRect &ra = rects[t.a], &rb = rects[t.b];
+        auto& ca = t.alongX ? ra.xCuts : ra.zCuts;
+        auto& cb = t.alongX ? rb.xCuts : rb.zCuts;
+        if (ShareCuts(ca, cb, t.lo, t.hi)) requeue(t.b, work[w]);
+        if (ShareCuts(cb, ca, t.lo, t.hi)) requeue(t.a, work[w]);
     }
 }
 
@@ -172,7 +214,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshBuildSettings& setti
 
     // 3. Rectangles, split where their neighbours need vertices.
     std::vector<GridRect> rects = MergeCells(tags, nx, nz);
-    PropagateCuts(rects);
+    PropagateCuts(rects, nx, nz);
 
     // 4. Quads with shared vertices, and their neighbours across shared edges.
     std::vector<int> vertexAt(std::size_t(nx + 1) * (nz + 1), -1);

@@ -123,7 +123,16 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     const BodyKind kind = c.KindWith(c.rigidbody_);
     if (c.body_ && c.kind_ != kind) RemoveBody(c);
 
-    const ShapePose pose = ShapePoseOf(object);
+    object.LocalToWorld();  // brings the transform version up to date
+    if (c.poseVersion_ != object.transformVersion()) {
+        const ShapePose fresh = ShapePoseOf(object);
+        c.poseX_ = fresh.x;
+        c.poseZ_ = fresh.z;
+        c.poseAngle_ = fresh.angle;
+        c.poseScale_ = fresh.scale;
+        c.poseVersion_ = object.transformVersion();
+    }
+    const ShapePose pose{c.poseX_, c.poseZ_, c.poseAngle_, c.poseScale_};
     // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
     // must not rebuild its fixture every step.
     const Vec3 scaleKey = glm::round(pose.scale * 1e4f) * 1e-4f;
