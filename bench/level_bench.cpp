@@ -8,6 +8,7 @@
 #include "dungeon/ManagerDung.h"
 #include "enemies/Enemy.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "player/Player.h"
 #include "ui/RunStart.h"
@@ -37,6 +38,7 @@ struct Level12 {
             Log::Error("boot: {}", error);
             std::abort();
         }
+        Random::Seed(12);  // the same enemy groups in every repetition
         ManagerDung::Instance()->lvl.SetValue(12);
         if (!StartLevelRun(12)) std::abort();
         engine().RunFrames(int(5.0 / kStep), kStep);  // the loading screen and the set-up

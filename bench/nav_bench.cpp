@@ -75,7 +75,7 @@ BENCHMARK(BM_NavMeshBuild30Rooms)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Growth in rooms: per_room_us should stay flat from 20 to 320 rooms.
+// Growth in rooms: per_room should stay flat from 20 to 320 rooms.
 void BM_NavMeshBuildRooms(benchmark::State& state) {
     const auto [columns, rows] = GridFor(int(state.range(0)));
     const NavMeshBuilder builder = Dungeon(columns, rows);
@@ -87,7 +87,7 @@ void BM_NavMeshBuildRooms(benchmark::State& state) {
     }
     state.counters["rooms"] = columns * rows;
     state.counters["polys"] = polys;
-    state.counters["per_room_us"] = benchmark::Counter(
+    state.counters["per_room"] = benchmark::Counter(
         double(columns * rows) * 1e-6,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -196,7 +196,7 @@ void BM_RecastVoxelBuildRooms(benchmark::State& state) {
     }
     state.counters["rooms"] = columns * rows;
     state.counters["polys"] = polys;
-    state.counters["per_room_us"] = benchmark::Counter(
+    state.counters["per_room"] = benchmark::Counter(
         double(columns * rows) * 1e-6,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -50,7 +50,14 @@ Vec3 GameObject::position() const {
 }
 
 Quat GameObject::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    // Cached per transform version: billboards and agents ask for it many times a frame.
+    LocalToWorld();  // clean, so that any later change moves the version on
+    if (rotationVersion_ != transformVersion_) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationVersion_ = transformVersion_;
+    }
+    return worldRotation_;
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -188,6 +188,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     mutable Mat4 worldMatrix_{1.0f};
     mutable bool worldDirty_ = true;
     uint32_t transformVersion_ = 1;
+    mutable Quat worldRotation_ = IdentityQuat();  // rotation() as of rotationVersion_
+    mutable uint32_t rotationVersion_ = 0;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

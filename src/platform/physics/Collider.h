@@ -90,6 +90,7 @@ class Collider : public Component {
     // a collider whose object did not move is not re-posed.
     float poseX_ = 0.0f, poseZ_ = 0.0f, poseAngle_ = 0.0f;
     Vec3 poseScale_{1.0f};
+    Vec3 poseScaleKey_{1.0f};  // the scale rounded for the shape key
     uint32_t poseVersion_ = 0;
 };
 

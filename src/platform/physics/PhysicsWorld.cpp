@@ -110,7 +110,7 @@ void PhysicsWorld::RemoveBody(Collider& collider) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
     GameObject& object = c.gameObject();
-    if (!c.IsActiveAndEnabled() || object.IsDestroying()) {
+    if (!c.enabled() || c.IsDestroyed() || !object.activeInHierarchy() || object.IsDestroying()) {
         RemoveBody(c);
         return;
     }
@@ -130,12 +130,13 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         c.poseZ_ = fresh.z;
         c.poseAngle_ = fresh.angle;
         c.poseScale_ = fresh.scale;
+        // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
+        // must not rebuild its fixture every step.
+        c.poseScaleKey_ = glm::round(fresh.scale * 1e4f) * 1e-4f;
         c.poseVersion_ = object.transformVersion();
     }
     const ShapePose pose{c.poseX_, c.poseZ_, c.poseAngle_, c.poseScale_};
-    // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
-    // must not rebuild its fixture every step.
-    const Vec3 scaleKey = glm::round(pose.scale * 1e4f) * 1e-4f;
+    const Vec3 scaleKey = c.poseScaleKey_;
     const Collider::ShapeKey key{c.shapeKind(), c.isTrigger, c.ShapeParams(),
                                  Vec2(c.center.x, c.center.z), scaleKey};
     if (!c.body_) {
