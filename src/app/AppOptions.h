@@ -15,11 +15,12 @@ struct AppOptions {
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
-    std::string savePath;     // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
-    bool memorySave = false;  // keep nothing between runs (autoplay, trials)
-    int level = 0;            // 1-30: play that level (0: the sandbox)
-    bool autoplay = false;    // with --level: scripted input plays the level
-    int opened = 0;           // developer aid: levels up to this count as opened (skills)
+    std::string savePath;           // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
+    bool memorySave = false;        // keep nothing between runs (autoplay, trials)
+    int level = 0;                  // 1-30: play that level (0: the sandbox)
+    bool autoplay = false;          // with --level: scripted input plays the level
+    int opened = 0;                 // developer aid: levels up to this count as opened (skills)
+    bool reportFirstFrame = false;  // say on stdout when the first frame is drawn (timing)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -235,10 +235,15 @@ int RunApp(const AppOptions& options) {
         if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));
         engine.Frame(dt);
         ++frame;
-        if (!window) continue;
-        if (!options.screenshot.empty() && frame == frames)
-            ok = SaveScreenshot(*window, options.screenshot);
-        window->Swap();
+        if (window) {
+            if (!options.screenshot.empty() && frame == frames)
+                ok = SaveScreenshot(*window, options.screenshot);
+            window->Swap();
+        }
+        if (frame == 1 && options.reportFirstFrame) {
+            std::printf("Vaultmire: first frame drawn\n");
+            std::fflush(stdout);
+        }
     }
     const double loopSeconds = Seconds(Clock::now() - loopStart);
     const auto [rss, peak] = MemoryMb();

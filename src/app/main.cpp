@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     app.add_option("--opened", options.opened,
                    "Developer aid: levels up to N count as opened (unlocks the skills; saved)")
         ->check(CLI::Range(1, 30));
+    app.add_flag("--report-first-frame", options.reportFirstFrame,
+                 "Print a line when the first frame is drawn (start-up timing)");
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {
