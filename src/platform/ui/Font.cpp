@@ -8,7 +8,6 @@
 #include <stb/stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace vm {
 namespace {
@@ -50,12 +49,14 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
 }
 
 bool Font::LoadFace(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("font: cannot read {}", path);
         return false;
     }
-    impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    impl_->data.resize(std::size_t(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(impl_->data.data()), std::streamsize(impl_->data.size()));
     if (!stbtt_InitFont(&impl_->info, impl_->data.data(),
                         stbtt_GetFontOffsetForIndex(impl_->data.data(), 0))) {
         Log::Error("font: {} is not a TrueType font", path);
