@@ -2,7 +2,9 @@
 // content, every manager and screen), level 12 started through the level map's path and set
 // up, then one whole logic frame (hooks, physics, navigation, tweens, animation, the null
 // renderer) with nobody awake, with every enemy chasing behind closed gates, and with every gate
-// open so that all of them reach the hero.
+// open so that all of them reach the hero. And building a level with the full content loaded
+// (templates, managers and screens as the boot leaves them): layout, objects, navigation mesh,
+// rooms and pickups.
 #include "core/Game.h"
 #include "dungeon/Gate.h"
 #include "dungeon/ManagerDung.h"
@@ -71,6 +73,56 @@ BENCHMARK(BM_Level12Frame)
     ->Arg(int(Awake::All))
     ->Arg(int(Awake::AllGatesOpen))
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The booted game, the level map's manager, and a level built and destroyed at will.
+struct BootedGame {
+    std::unique_ptr<Game> game;
+    ManagerDung* manager = nullptr;
+
+    BootedGame() {
+        GameOptions options;
+        options.memoryStore = true;
+        options.logToFile = false;
+        std::string error;
+        game = Game::Boot(options, error);
+        if (!game) {
+            Log::Error("boot: {}", error);
+            std::abort();
+        }
+        game->engine().RunFrames(2, kStep);  // the main scene's first starts
+        manager = ManagerDung::Instance();
+        if (!manager->EnsureBuilders()) std::abort();
+    }
+    void Build(int lvl) {
+        manager->SetCurrentDung(manager->dungs[std::size_t(lvl - 1)]);
+        if (!manager->GenerateDungNow()) std::abort();
+    }
+    void Destroy() {
+        manager->DestroyDung();
+        game->engine().Frame(kStep);  // the destroys flush at the end of a frame
+    }
+};
+
+void BM_BuildLevelFullContent(benchmark::State& state) {
+    BootedGame booted;
+    const int lvl = int(state.range(0));
+    for (auto _ : state) {
+        booted.Build(lvl);
+        state.PauseTiming();
+        state.counters["rooms"] = double(booted.manager->rooms.size());
+        state.counters["objects"] = double(booted.game->engine().scene().ObjectCount());
+        booted.Destroy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildLevelFullContent)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(12)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
