@@ -77,61 +77,76 @@ struct Touch {
     int lo, hi;
 };
 
-// Every pair of rectangles that shares a stretch of edge. Edges are bucketed by the grid line
+// Every pair of rectangles that shares a stretch of edge. Edges are sorted by the grid line
 // they lie on and swept in order along it, so the cost follows the number of touches rather
 // than the square of the rectangles.
-std::vector<Touch> FindTouches(const std::vector<GridRect>& rects, int nx, int nz) {
+std::vector<Touch> FindTouches(const std::vector<GridRect>& rects) {
     struct Side {
-        int lo, hi, rect;
+        int line, lo, hi, rect;
+        bool operator<(const Side& o) const { return line != o.line ? line < o.line : lo < o.lo; }
     };
-    // Per grid line: the rectangles ending there (low side) and those starting there.
-    std::vector<std::vector<Side>> endsZ(std::size_t(nz) + 1), startsZ(std::size_t(nz) + 1);
-    std::vector<std::vector<Side>> endsX(std::size_t(nx) + 1), startsX(std::size_t(nx) + 1);
-    for (int r = 0; r < int(rects.size()); ++r) {
-        const GridRect& g = rects[r];
-        endsZ[g.j1].push_back({g.i0, g.i1, r});
-        startsZ[g.j0].push_back({g.i0, g.i1, r});
-        endsX[g.i1].push_back({g.j0, g.j1, r});
-        startsX[g.i0].push_back({g.j0, g.j1, r});
-    }
     std::vector<Touch> touches;
-    auto sweep = [&](std::vector<Side>& low, std::vector<Side>& high, bool alongX) {
-        // Rectangles of one tag never overlap, so each side's spans are disjoint.
-        auto byLo = [](const Side& x, const Side& y) { return x.lo < y.lo; };
-        std::sort(low.begin(), low.end(), byLo);
-        std::sort(high.begin(), high.end(), byLo);
+    std::vector<Side> low, high;  // rectangles ending on a line, and those starting on it
+    low.reserve(rects.size());
+    high.reserve(rects.size());
+    for (bool alongX : {true, false}) {
+        low.clear();
+        high.clear();
+        for (int r = 0; r < int(rects.size()); ++r) {
+            const GridRect& g = rects[r];
+            if (alongX) {
+                low.push_back({g.j1, g.i0, g.i1, r});
+                high.push_back({g.j0, g.i0, g.i1, r});
+            } else {
+                low.push_back({g.i1, g.j0, g.j1, r});
+                high.push_back({g.i0, g.j0, g.j1, r});
+            }
+        }
+        std::sort(low.begin(), low.end());
+        std::sort(high.begin(), high.end());
+        // Rectangles never overlap, so on one line each side's spans are disjoint and sorted.
         std::size_t h = 0;
         for (const Side& l : low) {
-            while (h < high.size() && high[h].hi <= l.lo) ++h;
-            for (std::size_t k = h; k < high.size() && high[k].lo < l.hi; ++k) {
+            while (h < high.size() &&
+                   (high[h].line < l.line || (high[h].line == l.line && high[h].hi <= l.lo)))
+                ++h;
+            for (std::size_t k = h; k < high.size() && high[k].line == l.line && high[k].lo < l.hi;
+                 ++k) {
                 const int lo = std::max(l.lo, high[k].lo), hi = std::min(l.hi, high[k].hi);
                 if (hi > lo)
                     touches.push_back({std::min(l.rect, high[k].rect),
                                        std::max(l.rect, high[k].rect), alongX, lo, hi});
             }
         }
-    };
-    for (int j = 0; j <= nz; ++j) sweep(endsZ[j], startsZ[j], true);
-    for (int i = 0; i <= nx; ++i) sweep(endsX[i], startsX[i], false);
+    }
     return touches;
 }
 
 // Where two rectangles touch, both get the same split points along the shared edge, so that
 // the polygons on either side meet vertex to vertex (Detour links only whole shared edges).
 // A rectangle whose cuts change hands them on to its other neighbours (a work list).
-void PropagateCuts(std::vector<GridRect>& rects, int nx, int nz) {
-    const std::vector<Touch> touches = FindTouches(rects, nx, nz);
-    std::vector<std::vector<int>> touchesOf(rects.size());
-    for (int t = 0; t < int(touches.size()); ++t) {
-        touchesOf[touches[t].a].push_back(t);
-        touchesOf[touches[t].b].push_back(t);
+void PropagateCuts(std::vector<GridRect>& rects) {
+    const std::vector<Touch> touches = FindTouches(rects);
+    // Each rectangle's touches, as ranges of one array.
+    std::vector<int> first(rects.size() + 1, 0), touchesOf(touches.size() * 2);
+    for (const Touch& t : touches) {
+        ++first[t.a + 1];
+        ++first[t.b + 1];
+    }
+    for (std::size_t r = 0; r < rects.size(); ++r) first[r + 1] += first[r];
+    {
+        std::vector<int> at(first.begin(), first.end() - 1);
+        for (int t = 0; t < int(touches.size()); ++t) {
+            touchesOf[at[touches[t].a]++] = t;
+            touchesOf[at[touches[t].b]++] = t;
+        }
     }
     std::vector<int> work(touches.size());
     std::vector<char> queued(touches.size(), 1);
     for (int t = 0; t < int(touches.size()); ++t) work[t] = t;
     auto requeue = [&](int rect, int except) {
-        for (int t : touchesOf[rect])
-            if (t != except && !queued[t]) {
+        for (int k = first[rect]; k < first[rect + 1]; ++k)
+            if (const int t = touchesOf[k]; t != except && !queued[t]) {
                 queued[t] = 1;
                 work.push_back(t);
             }
@@ -214,7 +229,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshBuildSettings& setti
 
     // 3. Rectangles, split where their neighbours need vertices.
     std::vector<GridRect> rects = MergeCells(tags, nx, nz);
-    PropagateCuts(rects, nx, nz);
+    PropagateCuts(rects);
 
     // 4. Quads with shared vertices, and their neighbours across shared edges.
     std::vector<int> vertexAt(std::size_t(nx + 1) * (nz + 1), -1);
@@ -231,6 +246,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshBuildSettings& setti
         }
         return v;
     };
+    std::size_t quads = 0;
+    for (const GridRect& r : rects) quads += (r.xCuts.size() - 1) * (r.zCuts.size() - 1);
+    polys.reserve(quads * kVertsPerPoly * 2);
+    polyTags.reserve(quads);
+    verts.reserve(quads * 3 * 2);
     for (const GridRect& r : rects) {
         for (std::size_t a = 0; a + 1 < r.xCuts.size(); ++a) {
             for (std::size_t b = 0; b + 1 < r.zCuts.size(); ++b) {
