@@ -95,6 +95,8 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
     const auto keys = Keys(200);
     std::vector<double> micros;
     micros.reserve(100000);
+    std::vector<double> cpuMicros;  // the same saves in the thread's CPU time
+    cpuMicros.reserve(100000);
     std::int32_t deed = 0;
     int waits = 0, preempted = 0;
     for (auto _ : state) {
@@ -113,7 +115,9 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
         micros.push_back(seconds * 1e6);
         // A save over 1 ms that used little of the CPU was preempted (another program on the
         // same core), not held up by the store: counted apart.
-        if (seconds > 1e-3 && ThreadCpuSeconds() - cpuStart < 0.5e-3) ++preempted;
+        const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
+        cpuMicros.push_back(cpuSeconds * 1e6);
+        if (seconds > 1e-3 && cpuSeconds < 0.5e-3) ++preempted;
         // The game's deeds are frames apart, time enough for a checkpoint to catch up so that
         // the log starts over; saves back to back with none would only grow the log. So the
         // loop waits (untimed) for one under way, as the frames between two deeds would.
@@ -136,6 +140,9 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
     state.counters["checkpoints"] = (*bench).CheckpointsRun();
     state.counters["waits"] = waits;
     state.counters["over_1ms_preempted"] = preempted;
+    std::sort(cpuMicros.begin(), cpuMicros.end());
+    state.counters["cpu_p999_us"] = cpuMicros[std::size_t(0.999 * double(cpuMicros.size() - 1))];
+    state.counters["cpu_max_us"] = cpuMicros.back();
     std::error_code ec;
     const auto wal = fs::file_size((*bench).Path().string() + "-wal", ec);
     state.counters["wal_MB"] = ec ? 0.0 : double(wal) / (1024.0 * 1024.0);
