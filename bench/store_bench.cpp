@@ -98,7 +98,7 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
     std::vector<double> cpuMicros;  // the same saves in the thread's CPU time
     cpuMicros.reserve(100000);
     std::int32_t deed = 0;
-    int waits = 0, preempted = 0;
+    int waits = 0, waiting = 0;
     for (auto _ : state) {
         for (int w = 0; w < 4; ++w) {
             (*bench).SetInt(keys[static_cast<std::size_t>(deed * 4 + w) % keys.size()], deed);
@@ -113,11 +113,11 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
-        // A save over 1 ms that used little of the CPU was preempted (another program on the
-        // same core), not held up by the store: counted apart.
+        // A save over 1 ms that used little CPU was waiting: for its core (another program on
+        // it) or for the file system (a journal commit of anyone's sync). Counted apart.
         const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
         cpuMicros.push_back(cpuSeconds * 1e6);
-        if (seconds > 1e-3 && cpuSeconds < 0.5e-3) ++preempted;
+        if (seconds > 1e-3 && cpuSeconds < 0.5e-3) ++waiting;
         // The game's deeds are frames apart, time enough for a checkpoint to catch up so that
         // the log starts over; saves back to back with none would only grow the log. So the
         // loop waits (untimed) for one under way, as the frames between two deeds would.
@@ -139,7 +139,7 @@ void BM_SaveAfterFiveWrites(benchmark::State& state) {
         double(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 1000.0; }));
     state.counters["checkpoints"] = (*bench).CheckpointsRun();
     state.counters["waits"] = waits;
-    state.counters["over_1ms_preempted"] = preempted;
+    state.counters["over_1ms_waiting"] = waiting;
     std::sort(cpuMicros.begin(), cpuMicros.end());
     state.counters["cpu_p999_us"] = cpuMicros[std::size_t(0.999 * double(cpuMicros.size() - 1))];
     state.counters["cpu_max_us"] = cpuMicros.back();
