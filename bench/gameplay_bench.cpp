@@ -2,7 +2,8 @@
 // adds (two melee, an archer, a shaman) fighting the hero (built as the game builds it, its
 // attacks and bonus manager running), their arrows, bombs and axes in
 // flight, a trap room's spikes and saw, and a handful of coins and a bonus pickup, over the
-// tween, physics, navigation, animation, effects and floating-text systems.
+// tween, physics, navigation, animation, effects and floating-text systems. And the growth of
+// that frame with the number of awake enemies chasing the hero, from 5 to 160.
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/Collider.h"
@@ -37,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace vm {
@@ -132,6 +135,97 @@ void BM_GameplayFrameBossRoom(benchmark::State& state) {
     state.counters["objects"] = double(room.engine->scene().ObjectCount());
 }
 BENCHMARK(BM_GameplayFrameBossRoom)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A hall of 80 x 80 m, the hero in the middle, `count` enemies (melee and archers in turn) on
+// a grid around it, all awake and chasing.
+struct ChaseHall {
+    std::unique_ptr<Engine> engine;
+    std::vector<Enemy*> enemies;
+
+    explicit ChaseHall(int count) {
+        Store::Install(std::make_unique<MemoryStore>());
+        ComponentRegistry& registry = ComponentRegistry::Global();
+        RegisterAnimationComponents(registry);
+        RegisterEffectsComponents(registry);
+        RegisterEnemyComponents(registry);
+        RegisterWorldComponents(registry);
+        (void)AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim");
+        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"})
+            if (ContentStatus s = LoadAllPrefabs(folder); !s.ok()) Log::Error("{}", s.Message());
+
+        engine = std::make_unique<Engine>();
+        engine->AddSystem<TweenSystem>();
+        NavSystem& nav = engine->AddSystem<NavSystem>();
+        engine->AddSystem<PhysicsWorld>();
+        engine->AddSystem<AnimationSystem>();
+        engine->AddSystem<EffectsSystem>();
+        engine->AddSystem<FloatingTextSystem>();
+        NavMeshBuilder floor;
+        floor.AddFloor({-40.0f, -40.0f, 40.0f, 40.0f});
+        nav.SetNavMesh(floor.Build());
+        Random::Seed(5);
+
+        Scene& scene = engine->scene();
+        ManagerDung& dung = scene.CreateObject("ManagerDung")->AddComponent<ManagerDung>();
+        GameDataCenter& data = scene.CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
+        data.poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
+        dung.SetCurrentDung(dung.dungs[9]);
+        scene.CreateObject("Bonuses")->AddComponent<BonusManager>();
+        Player& hero = *BuildHero(scene)->GetComponent<Player>();
+        engine->RunFrames(1);
+        hero.gameObject().SetPosition({0.0f, 0.0f, 0.0f});
+        hero.hpMax = 1000;
+        hero.hp = 1000.0f;
+        hero.isImmortal = true;
+
+        GameObject* roomObject = scene.CreateObject("Room");
+        RoomDung& room = roomObject->AddComponent<RoomDung>();
+        Spawner& spawner = scene.CreateObject("Spawner", roomObject)->AddComponent<Spawner>();
+        spawner.roomDung = &room;
+        spawner.bounds = Bounds::FromMinMax({-36.0f, 0.0f, -36.0f}, {36.0f, 0.0f, 36.0f});
+        room.spawner = &spawner;
+        const EnemyType kinds[] = {EnemyType::OrcPeon, EnemyType::OrcWarrior, EnemyType::OrcArcher};
+        for (int i = 0; i < count; ++i) {
+            // Rings of 16 from 8 m out, 3 m apart.
+            const float angle = float(i % 16) * 0.3927f + float(i / 16) * 0.2f;
+            const float radius = 8.0f + 3.0f * float(i / 16);
+            const Vec3 at(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+            Enemy* e = Spawner::CreateEnemy(kinds[i % 3], spawner, at);
+            e->InitEnemy(10, &spawner);
+            e->hp = e->hpMax = 1.0e9f;
+            room.enemies.push_back(e);
+            dung.enemies.push_back(e);
+            enemies.push_back(e);
+        }
+        for (Enemy* e : enemies) e->OnAgro();
+        engine->RunFrames(300);  // they reach the hero and crowd round it
+    }
+    ~ChaseHall() {
+        engine.reset();
+        Store::Install(nullptr);
+    }
+};
+
+void BM_GameplayFrameChase(benchmark::State& state) {
+    ChaseHall hall(int(state.range(0)));
+    for (auto _ : state) hall.engine->Frame(1.0 / 60.0);
+    int outside = 0;
+    for (Enemy* e : hall.enemies)
+        if (auto* agent = e->GetComponent<NavMeshAgent>(); agent && !agent->isOnNavMesh())
+            ++outside;
+    state.counters["enemies"] = double(hall.enemies.size());
+    state.counters["outside_crowd"] = outside;
+}
+BENCHMARK(BM_GameplayFrameChase)
+    ->ArgName("enemies")
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(160)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
-// Navigation: a 30-room navmesh build, a 40-agent crowd update, and a headless scenario of
-// rooms, chasing agents and counting triggers run for 10,000 frames.
+// Navigation: navmesh builds from 20 to 320 rooms (per room, and side by side with a voxelised
+// Recast build of the same floor), a 40-agent crowd update, and a headless scenario of rooms,
+// chasing agents and counting triggers run for 10,000 frames.
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -8,6 +9,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
+#include <DetourAlloc.h>
+#include <DetourNavMeshBuilder.h>
+
+#include <Recast.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,24 +27,37 @@ constexpr float kRoom = 10.0f;   // room side
 constexpr float kPitch = 14.0f;  // room centre spacing; corridors are 4 long, 2 wide
 
 // A grid of rooms (columns x rows) joined by corridors to their right and upper neighbours,
-// each corridor with a gate in the middle.
-NavMeshBuilder Dungeon(int columns, int rows) {
+// each corridor with a gate in the middle. `floors` gets the floor rectangles.
+NavMeshBuilder Dungeon(int columns, int rows, std::vector<NavRect>* floors = nullptr) {
     NavMeshBuilder b;
+    auto floor = [&](const NavRect& r) {
+        b.AddFloor(r);
+        if (floors) floors->push_back(r);
+    };
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const float x = c * kPitch, z = r * kPitch, h = kRoom / 2;
-            b.AddFloor({x - h, z - h, x + h, z + h});
+            floor({x - h, z - h, x + h, z + h});
             if (c + 1 < columns) {
-                b.AddFloor({x + h, z - 1, x + kPitch - h, z + 1});
+                floor({x + h, z - 1, x + kPitch - h, z + 1});
                 b.AddGate({x + h + 1.5f, z - 1, x + h + 2.5f, z + 1});
             }
             if (r + 1 < rows) {
-                b.AddFloor({x - 1, z + h, x + 1, z + kPitch - h});
+                floor({x - 1, z + h, x + 1, z + kPitch - h});
                 b.AddGate({x - 1, z + h + 1.5f, x + 1, z + h + 2.5f});
             }
         }
     }
     return b;
+}
+
+// Rooms in a grid as square as the count allows: columns is its largest divisor up to the
+// square root.
+std::pair<int, int> GridFor(int rooms) {
+    int columns = 1;
+    for (int c = 1; c * c <= rooms; ++c)
+        if (rooms % c == 0) columns = c;
+    return {columns, rooms / columns};
 }
 
 void BM_NavMeshBuild30Rooms(benchmark::State& state) {
@@ -55,6 +73,139 @@ void BM_NavMeshBuild30Rooms(benchmark::State& state) {
 BENCHMARK(BM_NavMeshBuild30Rooms)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Growth in rooms: per_room should stay flat from 20 to 320 rooms.
+void BM_NavMeshBuildRooms(benchmark::State& state) {
+    const auto [columns, rows] = GridFor(int(state.range(0)));
+    const NavMeshBuilder builder = Dungeon(columns, rows);
+    int polys = 0;
+    for (auto _ : state) {
+        auto mesh = builder.Build();
+        polys = mesh->polyCount();
+        benchmark::DoNotOptimize(mesh);
+    }
+    state.counters["rooms"] = columns * rows;
+    state.counters["polys"] = polys;
+    state.counters["per_room"] = benchmark::Counter(
+        double(columns * rows) * 1e-6,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NavMeshBuildRooms)
+    ->ArgName("rooms")
+    ->Arg(20)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same floor built the general way: rasterised into voxels (0.2 m cells), filtered,
+// eroded by the agent radius, split into regions, traced into contours and polygons, with a
+// detail mesh, into Detour data. Run beside BM_NavMeshBuildRooms for the ratio.
+void BM_RecastVoxelBuildRooms(benchmark::State& state) {
+    const auto [columns, rows] = GridFor(int(state.range(0)));
+    std::vector<NavRect> floors;
+    (void)Dungeon(columns, rows, &floors);
+    std::vector<float> verts;
+    std::vector<int> tris;
+    for (const NavRect& r : floors) {
+        const int v = int(verts.size() / 3);
+        for (float p : {r.minX, 0.0f, r.minZ, r.minX, 0.0f, r.maxZ, r.maxX, 0.0f, r.maxZ, r.maxX,
+                        0.0f, r.minZ})
+            verts.push_back(p);
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back(v + i);
+    }
+    const int nv = int(verts.size() / 3), nt = int(tris.size() / 3);
+    int polys = 0;
+    for (auto _ : state) {
+        rcContext ctx(false);
+        rcConfig cfg{};
+        cfg.cs = 0.2f;
+        cfg.ch = 0.1f;
+        cfg.walkableSlopeAngle = 45.0f;
+        cfg.walkableHeight = 20;
+        cfg.walkableClimb = 4;
+        cfg.walkableRadius = 3;
+        cfg.maxEdgeLen = 60;
+        cfg.maxSimplificationError = 1.3f;
+        cfg.minRegionArea = 8;
+        cfg.mergeRegionArea = 400;
+        cfg.maxVertsPerPoly = 6;
+        cfg.detailSampleDist = 1.2f;
+        cfg.detailSampleMaxError = 0.1f;
+        rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+        cfg.bmin[1] -= 1.0f;
+        cfg.bmax[1] += 2.0f;
+        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+        rcHeightfield* solid = rcAllocHeightfield();
+        rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                            cfg.ch);
+        std::vector<unsigned char> areas(std::size_t(nt), 0);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt,
+                                areas.data());
+        rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid,
+                             cfg.walkableClimb);
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+        rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+        rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf);
+        rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+        rcBuildDistanceField(&ctx, *chf);
+        rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+        rcContourSet* contours = rcAllocContourSet();
+        rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours);
+        rcPolyMesh* mesh = rcAllocPolyMesh();
+        rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh);
+        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+        rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                              *detail);
+        polys = mesh->npolys;
+        std::vector<unsigned short> flags(std::size_t(mesh->npolys), kNavWalkable);
+        dtNavMeshCreateParams params{};
+        params.verts = mesh->verts;
+        params.vertCount = mesh->nverts;
+        params.polys = mesh->polys;
+        params.polyAreas = mesh->areas;
+        params.polyFlags = flags.data();
+        params.polyCount = mesh->npolys;
+        params.nvp = mesh->nvp;
+        params.detailMeshes = detail->meshes;
+        params.detailVerts = detail->verts;
+        params.detailVertsCount = detail->nverts;
+        params.detailTris = detail->tris;
+        params.detailTriCount = detail->ntris;
+        params.walkableHeight = 2.0f;
+        params.walkableRadius = 0.5f;
+        params.walkableClimb = 0.4f;
+        rcVcopy(params.bmin, mesh->bmin);
+        rcVcopy(params.bmax, mesh->bmax);
+        params.cs = cfg.cs;
+        params.ch = cfg.ch;
+        params.buildBvTree = true;
+        unsigned char* data = nullptr;
+        int size = 0;
+        dtCreateNavMeshData(&params, &data, &size);
+        dtFree(data);
+        rcFreePolyMeshDetail(detail);
+        rcFreePolyMesh(mesh);
+        rcFreeContourSet(contours);
+        rcFreeCompactHeightfield(chf);
+        rcFreeHeightField(solid);
+    }
+    state.counters["rooms"] = columns * rows;
+    state.counters["polys"] = polys;
+    state.counters["per_room"] = benchmark::Counter(
+        double(columns * rows) * 1e-6,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RecastVoxelBuildRooms)
+    ->ArgName("rooms")
+    ->Arg(20)
+    ->Arg(320)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // 40 agents spread over the rooms; with `oneTarget` every one of them converges on the same

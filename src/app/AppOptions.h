@@ -23,6 +23,7 @@ struct AppOptions {
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
+    bool reportFirstFrame = false;  // say on stdout when the first frame is drawn (timing)
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -68,6 +68,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "Developer aid: with --level, the player's Nth rewarded ad request once the run "
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--report-first-frame", options.reportFirstFrame,
+                 "Print a line when the first frame is drawn (start-up timing)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -8,6 +8,7 @@
 #include "app/UiScript.h"
 #include "app/WorldFeeds.h"
 #include "dungeon/ManagerDung.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -146,6 +147,13 @@ int RunApp(const AppOptions& options) {
         renderer = std::make_unique<NullRenderer>();
     }
 
+    if (!window) {
+        // Headless plays no sound: no device is opened, so nothing waits for it at exit.
+        AudioDeviceOptions silent;
+        silent.silent = true;
+        AudioDevice::SetGlobalOptions(silent);
+    }
+
     const auto start = Clock::now();
     GameOptions gameOptions;
     gameOptions.headless = !window;
@@ -273,10 +281,15 @@ int RunApp(const AppOptions& options) {
         }
         engine.Frame(dt);
         ++frame;
-        if (!window) continue;
-        if (!options.screenshot.empty() && frame == frames)
-            ok = SaveScreenshot(*window, options.screenshot);
-        window->Swap();
+        if (window) {
+            if (!options.screenshot.empty() && frame == frames)
+                ok = SaveScreenshot(*window, options.screenshot);
+            window->Swap();
+        }
+        if (frame == 1 && options.reportFirstFrame) {
+            std::printf("Vaultmire: first frame drawn\n");
+            std::fflush(stdout);
+        }
     }
     const double loopSeconds = Seconds(Clock::now() - loopStart);
     const auto [rss, peak] = MemoryMb();

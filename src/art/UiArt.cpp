@@ -521,7 +521,7 @@ std::vector<ArtPiece> DrawGameArt() {
 }
 
 void InstallGameArt() {
-    InstallArtSource({DrawGameArt, GameClips()});
+    InstallArtSource({DrawGameArt, GameClips(), "vaultmire"});
 }
 
 }  // namespace vm

@@ -117,7 +117,7 @@ void ManagerDung::IncreaseLvlDung() {
         lvl.SetValue(lvl.Value() + 1);
         OnChangeLvl.Raise();
     }
-    (void)Store::Get().Save();  // the unlock, stars and gold are on disk before it is announced
+    (void)Store::Get().SaveNow();  // the unlock, stars and gold are on disk before it is announced
     OnCompleteLvl.Raise();
 }
 

@@ -26,7 +26,7 @@ int32_t Upgradable::Level() const {
 void Upgradable::PayAndRaise(ResourceData& wallet) {
     wallet.Remove(PriceNow());
     lvl->SetValue(Level() + 1);
-    (void)Store::Get().Save();  // a purchase is never lost to a kill
+    (void)Store::Get().SaveNow();  // a purchase is never lost to a kill
 }
 
 ResourceData& Wallet() {

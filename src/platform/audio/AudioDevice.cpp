@@ -12,13 +12,32 @@
 
 namespace vm {
 
+namespace {
+
+AudioDeviceOptions& GlobalOptions() {
+    static AudioDeviceOptions options;
+    return options;
+}
+bool gGlobalOpened = false;
+
+}  // namespace
+
 AudioDevice& AudioDevice::Global() {
     static AudioDevice device;
     return device;
 }
 
+void AudioDevice::SetGlobalOptions(const AudioDeviceOptions& options) {
+    if (gGlobalOpened) {
+        Log::Warning("AudioDevice::SetGlobalOptions after the output was opened: ignored");
+        return;
+    }
+    GlobalOptions() = options;
+}
+
 AudioDevice::AudioDevice() {
-    Reopen({});
+    gGlobalOpened = true;
+    Reopen(GlobalOptions());
 }
 
 AudioDevice::~AudioDevice() {
@@ -29,7 +48,9 @@ AudioBackend AudioDevice::Reopen(const AudioDeviceOptions& options) {
     Close();
     ++generation_;
     frequency_ = options.frequency;
-    if (TryOpen(options.driver, options)) {
+    if (options.silent) {
+        backend_ = AudioBackend::Null;
+    } else if (TryOpen(options.driver, options)) {
         const char* current = SDL_GetCurrentAudioDriver();
         const bool dummy = current && std::string_view(current) == "dummy";
         backend_ = dummy ? AudioBackend::Dummy : AudioBackend::Device;

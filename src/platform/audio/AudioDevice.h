@@ -10,7 +10,8 @@
 // ReleaseChannel). Playing on a channel stops what it was playing and starts again from the
 // first sample. Channel volumes and groups survive a Reopen.
 //
-// Process-wide, main thread only. Global() opens on first use with default options.
+// Process-wide, main thread only. Global() opens on first use with the options given to
+// SetGlobalOptions beforehand, else the defaults.
 
 #include <cstdint>
 #include <string>
@@ -36,11 +37,16 @@ struct AudioDeviceOptions {
     int frequency = 22050;
     int outputChannels = 1;
     int bufferFrames = 512;  // about 23 ms at 22050 Hz
+    // Open no output at all: the null backend from the start (headless runs, which must neither
+    // hold a sound device nor wait for SDL's audio thread at exit).
+    bool silent = false;
 };
 
 class AudioDevice {
   public:
     static AudioDevice& Global();
+    // The options Global() opens with; only before its first use (later calls use Reopen).
+    static void SetGlobalOptions(const AudioDeviceOptions& options);
 
     // Closes the output (stopping every channel) and opens it again with `options`.
     AudioBackend Reopen(const AudioDeviceOptions& options);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
 
 namespace vm {
@@ -141,9 +142,17 @@ Result<SoundBank> SoundBank::Load(std::string_view path, const std::vector<std::
     SoundBank bank;
     bank.sampleRate = def.sampleRate;
     bank.groups = def.groups;
-    for (auto& sound : def.sounds) {
-        const auto samples = sound.isMusic ? RenderMusic(sound.music, def.sampleRate)
-                                           : RenderSound(sound.patch, def.sampleRate);
+    // The music is most of the work: each piece renders on a thread of its own meanwhile.
+    std::vector<std::future<std::vector<float>>> music(def.sounds.size());
+    for (std::size_t i = 0; i < def.sounds.size(); ++i)
+        if (def.sounds[i].isMusic)
+            music[i] = std::async(std::launch::async, [&def, i] {
+                return RenderMusic(def.sounds[i].music, def.sampleRate);
+            });
+    for (std::size_t i = 0; i < def.sounds.size(); ++i) {
+        SoundDef& sound = def.sounds[i];
+        const auto samples =
+            sound.isMusic ? music[i].get() : RenderSound(sound.patch, def.sampleRate);
         sound.entry.clip =
             std::make_shared<AudioClip>(sound.entry.name, def.sampleRate, ToPcm16(samples));
         bank.sounds.push_back(std::move(sound.entry));

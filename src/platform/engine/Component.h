@@ -33,7 +33,7 @@ class GameObject;
 class Scene;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -58,9 +58,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The three per-frame hooks' defaults tell the scene they are not overridden, so it stops
+    // visiting components of that type for that hook (see Scene::RunHook).
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
@@ -74,12 +76,15 @@ public:
     std::shared_ptr<Component> SharedFromThis() { return shared_from_this(); }
     uint64_t creationIndex() const { return creationIndex_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+
     GameObject* owner_ = nullptr;
     uint64_t creationIndex_ = 0;
+    uint8_t unusedHooks_ = 0;  // per-frame hooks whose default ran: this type does not have them
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

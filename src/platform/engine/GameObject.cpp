@@ -17,6 +17,7 @@ GameObject::~GameObject() = default;
 void GameObject::MarkWorldDirty() {
     if (worldDirty_) return;  // a dirty object's descendants are dirty already
     worldDirty_ = true;
+    ++transformVersion_;
     for (auto* c : children_) c->MarkWorldDirty();
 }
 
@@ -49,7 +50,14 @@ Vec3 GameObject::position() const {
 }
 
 Quat GameObject::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    // Cached per transform version: billboards and agents ask for it many times a frame.
+    LocalToWorld();  // clean, so that any later change moves the version on
+    if (rotationVersion_ != transformVersion_) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationVersion_ = transformVersion_;
+    }
+    return worldRotation_;
 }
 
 Vec3 GameObject::lossyScale() const {

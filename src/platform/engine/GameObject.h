@@ -23,7 +23,7 @@ class Scene;
 enum class Space { World, Self };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(Scene& scene, std::string name, uint64_t id);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -61,6 +61,9 @@ public:
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
     const Mat4& LocalToWorld() const;
+    // Grows whenever the world transform may have changed (this object's or an ancestor's pose,
+    // scale or parent). Read it after LocalToWorld(): from then on any change moves it on.
+    uint32_t transformVersion() const { return transformVersion_; }
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -160,7 +163,7 @@ public:
 
     std::shared_ptr<GameObject> SharedFromThis() { return shared_from_this(); }
 
-private:
+  private:
     friend class Scene;
 
     void Attach(std::shared_ptr<Component> component);
@@ -184,6 +187,9 @@ private:
     Vec3 localScale_{1.0f};
     mutable Mat4 worldMatrix_{1.0f};
     mutable bool worldDirty_ = true;
+    uint32_t transformVersion_ = 1;
+    mutable Quat worldRotation_ = IdentityQuat();  // rotation() as of rotationVersion_
+    mutable uint32_t rotationVersion_ = 0;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace vm {
 
@@ -62,8 +63,7 @@ GameObject* Scene::BuildNode(const PrefabPtr& prefab, const PrefabNode& node, Ga
 }
 
 GameObject* Scene::InstantiateNode(const PrefabPtr& prefab, const PrefabNode& node,
-                                   const Vec3& position, const Quat& rotation,
-                                   GameObject* parent) {
+                                   const Vec3& position, const Quat& rotation, GameObject* parent) {
     std::vector<std::pair<Component*, const ComponentRecipe*>> made;
     ++building_;
     GameObject* root = BuildNode(prefab, node, parent, made);
@@ -93,8 +93,8 @@ GameObject* Scene::Instantiate(const PrefabPtr& prefab, GameObject* parent) {
     return InstantiateNode(prefab, prefab->root, p, r, parent);
 }
 
-GameObject* Scene::Instantiate(const PrefabPtr& prefab, const Vec3& position,
-                               const Quat& rotation, GameObject* parent) {
+GameObject* Scene::Instantiate(const PrefabPtr& prefab, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
     VM_CHECK_RETURN(prefab, nullptr, "Instantiate: the template is missing");
     return InstantiateNode(prefab, prefab->root, position, rotation, parent);
 }
@@ -120,6 +120,10 @@ GameObject* Scene::Instantiate(const GameObject& original, const Vec3& position,
 void Scene::Register(Component& component) {
     component.creationIndex_ = nextComponentIndex_++;
     live_.push_back(&component);
+    const auto known = unusedHooksByType_.find(std::type_index(typeid(component)));
+    const uint8_t unused = known == unusedHooksByType_.end() ? 0 : known->second;
+    for (int kind = 0; kind < kHookKinds; ++kind)
+        if (!(unused & (1u << kind))) hookLists_[kind].push_back(&component);
     if (building_ == 0) Wake(component);
 }
 
@@ -158,8 +162,8 @@ bool Scene::Wanted(const Component& c, bool includeInactive) {
 }
 
 static bool Runnable(const Component& c) {
-    return c.HasStarted() && c.enabled() && !c.IsDestroyed() && c.gameObject().activeInHierarchy() &&
-           !c.gameObject().IsDestroying();
+    return c.HasStarted() && c.enabled() && !c.IsDestroyed() &&
+           c.gameObject().activeInHierarchy() && !c.gameObject().IsDestroying();
 }
 
 void Scene::RunPendingStarts() {
@@ -180,19 +184,40 @@ void Scene::RunPendingStarts() {
     pendingStart_ = std::move(waiting);
 }
 
+void Scene::RunHook(HookKind kind, void (Component::*hook)()) {
+    static_assert(Component::kFixedUpdateHook == 1u << kFixedUpdate &&
+                  Component::kUpdateHook == 1u << kUpdate &&
+                  Component::kLateUpdateHook == 1u << kLateUpdate);
+    const auto bit = uint8_t(1u << kind);
+    std::vector<Component*>& list = hookLists_[kind];
+    bool pruned = false;
+    ++hookPassDepth_;
+    // Index loop up to the size at the start: components made by a hook run from the next pass
+    // (they have not started yet anyway).
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !Runnable(*c)) continue;
+        (c->*hook)();
+        if (c->unusedHooks_ & bit) {
+            unusedHooksByType_[std::type_index(typeid(*c))] |= bit;
+            list[i] = nullptr;
+            pruned = true;
+        }
+    }
+    --hookPassDepth_;
+    if (pruned && hookPassDepth_ == 0) std::erase(list, nullptr);
+}
+
 void Scene::RunFixedUpdate() {
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i)
-        if (Runnable(*live_[i])) live_[i]->FixedUpdate();
+    RunHook(kFixedUpdate, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdate() {
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i)
-        if (Runnable(*live_[i])) live_[i]->Update();
+    RunHook(kUpdate, &Component::Update);
 }
 
 void Scene::RunLateUpdate() {
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i)
-        if (Runnable(*live_[i])) live_[i]->LateUpdate();
+    RunHook(kLateUpdate, &Component::LateUpdate);
 }
 
 // ---- destruction
@@ -259,7 +284,8 @@ void Scene::DestroyNow(GameObject& object) {
         o->destroyed_ = true;
         onObjectDestroyed.Raise(*o);
     }
-    if (object.parent_ && !object.parent_->destroyed_) std::erase(object.parent_->children_, &object);
+    if (object.parent_ && !object.parent_->destroyed_)
+        std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
 }
 
@@ -273,6 +299,9 @@ void Scene::FlushDestroys() {
 
     // Drop raw pointers first, while every destroyed component is still alive.
     std::erase_if(live_, [](Component* c) { return c->destroyed_; });
+    if (hookPassDepth_ == 0)
+        for (auto& list : hookLists_)
+            std::erase_if(list, [](Component* c) { return !c || c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (auto* c : removedComponents_) {
         if (c->owner_->destroyed_) continue;  // released with its object below

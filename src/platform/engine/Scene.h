@@ -14,12 +14,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace vm {
 
 class Scene {
-public:
+  public:
     Scene();
     // Destroys every object, with their OnDisable/OnDestroy hooks (DestroyAll).
     ~Scene();
@@ -36,8 +38,8 @@ public:
                             GameObject* parent = nullptr);
     // A copy of a live object: instantiates the template node it came from, with the live
     // object's local scale and the given pose.
-    GameObject* Instantiate(const GameObject& original, const Vec3& position,
-                            const Quat& rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                            GameObject* parent = nullptr);
 
     // Destroys the object and its descendants at the end of this frame. A second call is a
     // no-op. Null is ignored.
@@ -85,7 +87,7 @@ public:
     // Raised at the flush for each object, after its OnDestroy hooks, before it is released.
     Event<GameObject&> onObjectDestroyed;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -99,9 +101,16 @@ private:
     void Wake(Component& component);
     void NotifyActivation(GameObject& object);  // after activeInHierarchy changed
     void DestroyNow(GameObject& object);
+    enum HookKind { kFixedUpdate, kUpdate, kLateUpdate, kHookKinds };
+    void RunHook(HookKind kind, void (Component::*hook)());
 
     std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> live_;                      // creation order
+    // Per per-frame hook, the components whose type has it, in creation order. A type is
+    // learnt from its first component whose default hook ran; later ones never join.
+    std::vector<Component*> hookLists_[kHookKinds];
+    std::unordered_map<std::type_index, uint8_t> unusedHooksByType_;
+    int hookPassDepth_ = 0;
     std::vector<Component*> pendingStart_;
     bool pendingDirty_ = false;
     std::vector<GameObject*> destroyQueue_;

@@ -71,37 +71,94 @@ std::vector<GridRect> MergeCells(const std::vector<int>& tags, int nx, int nz) {
     return rects;
 }
 
-// Where two rectangles touch, both get the same split points along the shared edge, so that
-// the polygons on either side meet vertex to vertex (Detour links only whole shared edges).
-void PropagateCuts(std::vector<GridRect>& rects) {
-    struct Touch {
-        int a, b;
-        bool alongX;  // the shared edge runs along x
-        int lo, hi;
+struct Touch {
+    int a, b;
+    bool alongX;  // the shared edge runs along x
+    int lo, hi;
+};
+
+// Every pair of rectangles that shares a stretch of edge. Edges are sorted by the grid line
+// they lie on and swept in order along it, so the cost follows the number of touches rather
+// than the square of the rectangles.
+std::vector<Touch> FindTouches(const std::vector<GridRect>& rects) {
+    struct Side {
+        int line, lo, hi, rect;
+        bool operator<(const Side& o) const { return line != o.line ? line < o.line : lo < o.lo; }
     };
     std::vector<Touch> touches;
-    for (int a = 0; a < int(rects.size()); ++a) {
-        for (int b = a + 1; b < int(rects.size()); ++b) {
-            const GridRect &ra = rects[a], &rb = rects[b];
-            if (ra.j1 == rb.j0 || ra.j0 == rb.j1) {
-                const int lo = std::max(ra.i0, rb.i0), hi = std::min(ra.i1, rb.i1);
-                if (hi > lo) touches.push_back({a, b, true, lo, hi});
+    std::vector<Side> low, high;  // rectangles ending on a line, and those starting on it
+    low.reserve(rects.size());
+    high.reserve(rects.size());
+    for (bool alongX : {true, false}) {
+        low.clear();
+        high.clear();
+        for (int r = 0; r < int(rects.size()); ++r) {
+            const GridRect& g = rects[r];
+            if (alongX) {
+                low.push_back({g.j1, g.i0, g.i1, r});
+                high.push_back({g.j0, g.i0, g.i1, r});
+            } else {
+                low.push_back({g.i1, g.j0, g.j1, r});
+                high.push_back({g.i0, g.j0, g.j1, r});
             }
-            if (ra.i1 == rb.i0 || ra.i0 == rb.i1) {
-                const int lo = std::max(ra.j0, rb.j0), hi = std::min(ra.j1, rb.j1);
-                if (hi > lo) touches.push_back({a, b, false, lo, hi});
+        }
+        std::sort(low.begin(), low.end());
+        std::sort(high.begin(), high.end());
+        // Rectangles never overlap, so on one line each side's spans are disjoint and sorted.
+        std::size_t h = 0;
+        for (const Side& l : low) {
+            while (h < high.size() &&
+                   (high[h].line < l.line || (high[h].line == l.line && high[h].hi <= l.lo)))
+                ++h;
+            for (std::size_t k = h; k < high.size() && high[k].line == l.line && high[k].lo < l.hi;
+                 ++k) {
+                const int lo = std::max(l.lo, high[k].lo), hi = std::min(l.hi, high[k].hi);
+                if (hi > lo)
+                    touches.push_back({std::min(l.rect, high[k].rect),
+                                       std::max(l.rect, high[k].rect), alongX, lo, hi});
             }
         }
     }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const Touch& t : touches) {
-            GridRect &ra = rects[t.a], &rb = rects[t.b];
-            auto& ca = t.alongX ? ra.xCuts : ra.zCuts;
-            auto& cb = t.alongX ? rb.xCuts : rb.zCuts;
-            changed |= ShareCuts(ca, cb, t.lo, t.hi);
-            changed |= ShareCuts(cb, ca, t.lo, t.hi);
+    return touches;
+}
+
+// Where two rectangles touch, both get the same split points along the shared edge, so that
+// the polygons on either side meet vertex to vertex (Detour links only whole shared edges).
+// A rectangle whose cuts change hands them on to its other neighbours (a work list).
+void PropagateCuts(std::vector<GridRect>& rects) {
+    const std::vector<Touch> touches = FindTouches(rects);
+    // Each rectangle's touches, as ranges of one array.
+    std::vector<int> first(rects.size() + 1, 0), touchesOf(touches.size() * 2);
+    for (const Touch& t : touches) {
+        ++first[t.a + 1];
+        ++first[t.b + 1];
+    }
+    for (std::size_t r = 0; r < rects.size(); ++r) first[r + 1] += first[r];
+    {
+        std::vector<int> at(first.begin(), first.end() - 1);
+        for (int t = 0; t < int(touches.size()); ++t) {
+            touchesOf[at[touches[t].a]++] = t;
+            touchesOf[at[touches[t].b]++] = t;
         }
+    }
+    std::vector<int> work(touches.size());
+    std::vector<char> queued(touches.size(), 1);
+    for (int t = 0; t < int(touches.size()); ++t) work[t] = t;
+    auto requeue = [&](int rect, int except) {
+        for (int k = first[rect]; k < first[rect + 1]; ++k)
+            if (const int t = touchesOf[k]; t != except && !queued[t]) {
+                queued[t] = 1;
+                work.push_back(t);
+            }
+    };
+    for (std::size_t w = 0; w < work.size(); ++w) {
+        const Touch& t = touches[work[w]];
+        queued[work[w]] = 0;
+        GridRect &ra = rects[t.a], &rb = rects[t.b];
+        auto& ca = t.alongX ? ra.xCuts : ra.zCuts;
+        auto& cb = t.alongX ? rb.xCuts : rb.zCuts;
+        if (ShareCuts(ca, cb, t.lo, t.hi)) requeue(t.b, work[w]);
+        if (ShareCuts(cb, ca, t.lo, t.hi)) requeue(t.a, work[w]);
     }
 }
 
@@ -189,6 +246,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshBuildSettings& setti
         }
         return v;
     };
+    std::size_t quads = 0;
+    for (const GridRect& r : rects) quads += (r.xCuts.size() - 1) * (r.zCuts.size() - 1);
+    polys.reserve(quads * kVertsPerPoly * 2);
+    polyTags.reserve(quads);
+    verts.reserve(quads * 3 * 2);
     for (const GridRect& r : rects) {
         for (std::size_t a = 0; a + 1 < r.xCuts.size(); ++a) {
             for (std::size_t b = 0; b + 1 < r.zCuts.size(); ++b) {

@@ -22,7 +22,7 @@ class NavMeshAgent;
 
 class NavSystem : public EngineSystem {
   public:
-    explicit NavSystem(int maxAgents = 128);
+    explicit NavSystem(int maxAgents = 256);
     ~NavSystem() override;
     NavSystem(const NavSystem&) = delete;
     NavSystem& operator=(const NavSystem&) = delete;

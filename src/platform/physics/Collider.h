@@ -86,6 +86,12 @@ class Collider : public Component {
         bool operator==(const ShapeKey&) const = default;
     } shapeKey_{};
     Vec3 syncedPose_{0.0f};  // x, z, angle last given to the body
+    // The object's pose and world scale as of its transform version poseVersion_ (0: never):
+    // a collider whose object did not move is not re-posed.
+    float poseX_ = 0.0f, poseZ_ = 0.0f, poseAngle_ = 0.0f;
+    Vec3 poseScale_{1.0f};
+    Vec3 poseScaleKey_{1.0f};  // the scale rounded for the shape key
+    uint32_t poseVersion_ = 0;
 };
 
 class BoxCollider : public Collider {

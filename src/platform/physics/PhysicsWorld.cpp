@@ -110,7 +110,7 @@ void PhysicsWorld::RemoveBody(Collider& collider) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
     GameObject& object = c.gameObject();
-    if (!c.IsActiveAndEnabled() || object.IsDestroying()) {
+    if (!c.enabled() || c.IsDestroyed() || !object.activeInHierarchy() || object.IsDestroying()) {
         RemoveBody(c);
         return;
     }
@@ -123,10 +123,20 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     const BodyKind kind = c.KindWith(c.rigidbody_);
     if (c.body_ && c.kind_ != kind) RemoveBody(c);
 
-    const ShapePose pose = ShapePoseOf(object);
-    // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
-    // must not rebuild its fixture every step.
-    const Vec3 scaleKey = glm::round(pose.scale * 1e4f) * 1e-4f;
+    object.LocalToWorld();  // brings the transform version up to date
+    if (c.poseVersion_ != object.transformVersion()) {
+        const ShapePose fresh = ShapePoseOf(object);
+        c.poseX_ = fresh.x;
+        c.poseZ_ = fresh.z;
+        c.poseAngle_ = fresh.angle;
+        c.poseScale_ = fresh.scale;
+        // Rounded: a turning object's matrix gives scales that wobble in the last bits, which
+        // must not rebuild its fixture every step.
+        c.poseScaleKey_ = glm::round(fresh.scale * 1e4f) * 1e-4f;
+        c.poseVersion_ = object.transformVersion();
+    }
+    const ShapePose pose{c.poseX_, c.poseZ_, c.poseAngle_, c.poseScale_};
+    const Vec3 scaleKey = c.poseScaleKey_;
     const Collider::ShapeKey key{c.shapeKind(), c.isTrigger, c.ShapeParams(),
                                  Vec2(c.center.x, c.center.z), scaleKey};
     if (!c.body_) {

@@ -45,6 +45,9 @@ class IKeyValueStore {
     // Commits every write since the last successful Save. False when the commit failed (the
     // failure is logged and the writes stay pending for the next Save).
     [[nodiscard]] virtual bool Save() = 0;
+    // Save for a moment the player would hate to lose (a completed level, a purchase): it never
+    // defers, waiting the few milliseconds a background checkpoint may hold the log.
+    [[nodiscard]] virtual bool SaveNow() { return Save(); }
 };
 
 }  // namespace vm

@@ -306,7 +306,27 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
 
 SqliteStore::SqliteStore(std::filesystem::path path, std::unique_ptr<Connection> connection,
                          StoreTable loaded)
-    : CachedStore(std::move(loaded)), path_(std::move(path)), connection_(std::move(connection)) {}
+    : CachedStore(std::move(loaded)),
+      path_(std::move(path)),
+      connection_(std::move(connection)),
+      checkpointer_(std::make_unique<WalCheckpointer>(path_)) {
+    // Replaces SQLite's automatic checkpoint, which would run inside a commit.
+    sqlite3_wal_hook(connection_->db.get(), &SqliteStore::OnWalCommit, this);
+}
+
+int SqliteStore::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    // One request per kCheckpointPages of growth: while saves follow each other faster than a
+    // checkpoint can sync, the log keeps growing (it restarts at the first commit after a
+    // checkpoint that caught up), and asking at every commit would only sync the file again.
+    auto* store = static_cast<SqliteStore*>(self);
+    if (pages < store->checkpointRequestedAt_) store->checkpointRequestedAt_ = 0;  // restarted
+    if (pages >= store->checkpointRequestedAt_ + WalCheckpointer::kCheckpointPages &&
+        store->checkpointer_) {
+        store->checkpointRequestedAt_ = pages;
+        store->checkpointer_->Request();
+    }
+    return SQLITE_OK;
+}
 
 SqliteStore::~SqliteStore() {
     (void)Close();
@@ -321,14 +341,22 @@ bool SqliteStore::Save() {
     return Commit();
 }
 
+bool SqliteStore::SaveNow() {
+    if (!connection_) return Save();
+    if (!deleteAllPending_ && pending_.empty()) return true;
+    return Commit(/*wait=*/true);
+}
+
 bool SqliteStore::Close() {
     if (!connection_) return true;
+    checkpointer_.reset();  // the last save must not be deferred
     const bool saved = Save();
     if (!saved) {
         Log::Error("store: {} changes could not be saved before closing {}",
                    pending_.size() + (deleteAllPending_ ? 1 : 0), path_.string());
     }
-    // The last connection to close checkpoints the log into the file and removes it.
+    // The last connection to close (the worker's is gone) checkpoints the log into the file
+    // and removes it.
     connection_.reset();
     return saved;
 }
@@ -344,7 +372,21 @@ void SqliteStore::OnDeletedAll() {
     if (connection_) (void)Commit();
 }
 
-bool SqliteStore::Commit() {
+bool SqliteStore::Commit(bool wait) {
+    // The checkpointer may be writing the fresh log's first commit for a few milliseconds; a
+    // save does not wait for it but keeps its writes for the next one. Deleting everything,
+    // which the player confirmed, does wait.
+    std::unique_lock<std::mutex> hold;
+    if (checkpointer_) {
+        hold = checkpointer_->TryHoldWrites();
+        if (!hold && (wait || deleteAllPending_))
+            hold = std::unique_lock(checkpointer_->writeMutex());
+        if (!hold) {
+            Log::Debug("store: save deferred while the log starts over; {} changes kept",
+                       pending_.size());
+            return false;
+        }
+    }
     Connection& c = *connection_;
     std::string error;
     bool ok = c.Run(c.begin.get(), error) && WritePending(error);
@@ -385,6 +427,8 @@ bool SqliteStore::WritePending(std::string& error) {
 void SqliteStore::Compact() {
     // Rewrites the file without the deleted rows' pages, then folds the log back into the file
     // and truncates it, so none of the old save is left on disk.
+    // No checkpoint may run beside the truncating one; no writes come after a delete-all.
+    checkpointer_.reset();
     sqlite3* db = connection_->db.get();
     for (const char* sql : {"VACUUM", "PRAGMA wal_checkpoint(TRUNCATE)"}) {
         char* message = nullptr;

@@ -32,6 +32,10 @@ const std::vector<ClipInfo>& InstalledClips() {
     return Installed().clips;
 }
 
+const std::string& InstalledArtName() {
+    return Installed().name;
+}
+
 std::string ClipFrameName(std::string_view clip, int frame) {
     return "Clip_" + std::string(clip) + "_" + std::to_string(frame);
 }

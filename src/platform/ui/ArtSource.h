@@ -31,6 +31,8 @@ struct ClipInfo {
 struct ArtSource {
     std::function<std::vector<ArtPiece>()> draw;  // null draws nothing
     std::vector<ClipInfo> clips;
+    // What the atlas cache tells sources apart by (with the build); unnamed art is not cached.
+    std::string name;
 };
 
 // Replaces the installed source. Main thread, before any atlas is built.
@@ -40,6 +42,8 @@ void InstallArtSource(ArtSource source);
 std::vector<ArtPiece> DrawInstalledArt();
 // The installed source's clips; empty when none is installed.
 const std::vector<ClipInfo>& InstalledClips();
+// The installed source's name; empty when none is installed.
+const std::string& InstalledArtName();
 
 std::string ClipFrameName(std::string_view clip, int frame);
 

@@ -8,7 +8,6 @@
 #include <stb/stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace vm {
 namespace {
@@ -43,12 +42,21 @@ std::vector<char32_t> Font::CoveredCodepoints() {
 
 bool Font::Load(const std::string& path, AtlasBuilder& builder) {
     VM_ASSERT(builder.channels() == 1);
-    std::ifstream in(path, std::ios::binary);
+    if (!LoadFace(path)) return false;
+    Bake();
+    Queue(builder);
+    return true;
+}
+
+bool Font::LoadFace(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("font: cannot read {}", path);
         return false;
     }
-    impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    impl_->data.resize(std::size_t(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(impl_->data.data()), std::streamsize(impl_->data.size()));
     if (!stbtt_InitFont(&impl_->info, impl_->data.data(),
                         stbtt_GetFontOffsetForIndex(impl_->data.data(), 0))) {
         Log::Error("font: {} is not a TrueType font", path);
@@ -60,7 +68,12 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
     ascent_ = float(ascent) * impl_->scale;
     descent_ = float(descent) * impl_->scale;
     lineGap_ = float(gap) * impl_->scale;
+    loaded_ = true;
+    return true;
+}
 
+void Font::Bake() {
+    if (!loaded_) return;
     for (char32_t c : CoveredCodepoints()) {
         const int index = stbtt_FindGlyphIndex(&impl_->info, int(c));
         if (index == 0 && c != U'?') continue;
@@ -72,7 +85,7 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
         unsigned char* sdf = stbtt_GetGlyphSDF(&impl_->info, impl_->scale, index, kPadding, kOnEdge,
                                                kDistanceScale, &w, &h, &xoff, &yoff);
         if (sdf && w > 0 && h > 0) {
-            pending_[c] = builder.Add(w, h, std::vector<uint8_t>(sdf, sdf + std::size_t(w) * h));
+            baked_.push_back({c, w, h, std::vector<uint8_t>(sdf, sdf + std::size_t(w) * h)});
             // Half a texel in on each side, matching the atlas's inset uv.
             g.planeMin = {float(xoff) + 0.5f, -float(yoff + h) + 0.5f};
             g.planeMax = {float(xoff + w) - 0.5f, -float(yoff) - 0.5f};
@@ -81,8 +94,13 @@ bool Font::Load(const std::string& path, AtlasBuilder& builder) {
         if (sdf) stbtt_FreeSDF(sdf, nullptr);
         glyphs_[c] = g;
     }
-    loaded_ = true;
-    return true;
+}
+
+void Font::Queue(AtlasBuilder& builder) {
+    VM_ASSERT(builder.channels() == 1);
+    for (Baked& b : baked_)
+        pending_[b.codepoint] = builder.Add(b.width, b.height, std::move(b.texels));
+    baked_.clear();
 }
 
 void Font::ResolveUvs(const AtlasBuilder& builder) {

@@ -33,6 +33,14 @@ class Font {
     // channel (the distance, 128 on the outline). False (and an error in
     // the log) when the file is missing or not a font: the font then has no glyphs.
     [[nodiscard]] bool Load(const std::string& path, AtlasBuilder& builder);
+
+    // Load in two steps, so that fonts can bake at the same time on different threads:
+    // LoadFace reads the file and its metrics (false, logged, as Load); Bake renders every
+    // covered glyph (no shared state: any thread); Queue hands the baked images to the builder
+    // in code point order, as Load does.
+    [[nodiscard]] bool LoadFace(const std::string& path);
+    void Bake();
+    void Queue(AtlasBuilder& builder);
     // After the builder packed: looks up each glyph's atlas region.
     void ResolveUvs(const AtlasBuilder& builder);
 
@@ -48,10 +56,18 @@ class Font {
     static std::vector<char32_t> CoveredCodepoints();
 
   private:
+    friend class AtlasCache;
+
+    struct Baked {
+        char32_t codepoint;
+        int width, height;
+        std::vector<uint8_t> texels;
+    };
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, int> pending_;  // atlas ids
+    std::vector<Baked> baked_;                   // between Bake and Queue
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
     bool loaded_ = false;
 };

@@ -3,8 +3,10 @@
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/ArtSource.h"
+#include "platform/ui/AtlasCache.h"
 
 #include <array>
+#include <thread>
 
 namespace vm {
 namespace {
@@ -24,9 +26,30 @@ SpriteAtlas& SpriteAtlas::Shared() {
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::string& regularFont,
                                                 const std::string& boldFont) {
+    const auto cacheFile = AtlasCache::PathFor(regularFont, boldFont);
+    if (cacheFile) {
+        auto cached = std::make_unique<SpriteAtlas>();
+        cached->regularPath_ = regularFont;
+        cached->boldPath_ = boldFont;
+        if (AtlasCache::Load(*cacheFile, *cached)) return cached;
+    }
+    auto atlas = BuildFresh(regularFont, boldFont);
+    if (cacheFile) AtlasCache::Save(*cacheFile, *atlas);
+    return atlas;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::BuildFresh(const std::string& regularFont,
+                                                     const std::string& boldFont) {
     auto atlas = std::make_unique<SpriteAtlas>();
     atlas->regularPath_ = regularFont;
     atlas->boldPath_ = boldFont;
+    // Baking the glyphs is most of the work: each font bakes on a thread of its own while the
+    // art is drawn here. Queued afterwards in the same order, so the page is the same.
+    if (!atlas->regular_.LoadFace(regularFont)) Log::Error("ui: text will not be drawn");
+    if (!atlas->bold_.LoadFace(boldFont)) Log::Error("ui: bold text will not be drawn");
+    std::jthread regularBaker([&] { atlas->regular_.Bake(); });
+    std::jthread boldBaker([&] { atlas->bold_.Bake(); });
+
     AtlasBuilder art(4);
     std::vector<std::pair<Sprite, int>> pending;
     for (ArtPiece& piece : DrawInstalledArt()) {
@@ -40,9 +63,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::string& regularFont,
     if (!art.PackSmallest(kArtSizes))
         Log::Error("ui: the art atlas is full; some images are blank");
 
+    regularBaker.join();
+    boldBaker.join();
     AtlasBuilder glyphs(1);
-    if (!atlas->regular_.Load(regularFont, glyphs)) Log::Error("ui: text will not be drawn");
-    if (!atlas->bold_.Load(boldFont, glyphs)) Log::Error("ui: bold text will not be drawn");
+    atlas->regular_.Queue(glyphs);
+    atlas->bold_.Queue(glyphs);
     if (!glyphs.PackSmallest(kGlyphSizes))
         Log::Error("ui: the glyph atlas is full; some letters are blank");
 
@@ -75,7 +100,8 @@ void SpriteAtlas::ReleasePixels() const {
 }
 
 void SpriteAtlas::RestorePixels() const {
-    // Rasterising is deterministic, so a fresh build lays out every image where it was.
+    // Rasterising is deterministic, so a fresh build (or the cached one) lays out every image
+    // where it was.
     std::unique_ptr<SpriteAtlas> fresh = Build(regularPath_, boldPath_);
     VM_ASSERT(fresh->art_.width == art_.width && fresh->art_.height == art_.height &&
               fresh->glyphs_.width == glyphs_.width && fresh->glyphs_.height == glyphs_.height);

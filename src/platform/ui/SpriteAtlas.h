@@ -38,9 +38,10 @@ class SpriteAtlas {
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // The shared atlas, built on first use from the art source installed by then (about a
-    // second in a debug build). Main thread.
+    // second in a debug build the first time; later starts read it from the cache). Main thread.
     static SpriteAtlas& Shared();
-    // A fresh atlas with the installed art and the fonts at the given paths.
+    // A fresh atlas with the installed art and the fonts at the given paths: read from the atlas
+    // cache when it holds this one (see AtlasCache.h), else built and cached.
     static std::unique_ptr<SpriteAtlas> Build(const std::string& regularFont,
                                               const std::string& boldFont);
 
@@ -59,6 +60,11 @@ class SpriteAtlas {
     bool HasPixels() const { return !art_.pixels.empty() && !glyphs_.pixels.empty(); }
 
   private:
+    friend class AtlasCache;
+
+    // Rasterises the art and bakes the glyphs (the fonts on threads of their own).
+    static std::unique_ptr<SpriteAtlas> BuildFresh(const std::string& regularFont,
+                                                   const std::string& boldFont);
     void RestorePixels() const;
 
     std::string regularPath_, boldPath_;

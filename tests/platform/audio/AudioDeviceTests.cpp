@@ -42,6 +42,10 @@ TEST_F(AudioDeviceTest, WithoutAnyOutputTheNullBackendKeepsTheBooks) {
     options.driver = "no-such-driver";
     options.fallbackToDummy = false;
     EXPECT_EQ(device.Reopen(options), AudioBackend::Null);
+    AudioDeviceOptions silent;  // headless: no output is even tried
+    silent.silent = true;
+    EXPECT_EQ(device.Reopen(silent), AudioBackend::Null);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     AudioSource source(device, Tone("tone"), mixer, 0);
     source.Play();
     EXPECT_TRUE(source.isPlaying());

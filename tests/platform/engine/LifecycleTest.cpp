@@ -13,7 +13,7 @@ std::vector<std::string> gTrace;
 
 // Records every hook it receives as "name:hook".
 class Probe : public Component {
-public:
+  public:
     std::string tag = "probe";
     void Awake() override { gTrace.push_back(tag + ":awake"); }
     void OnEnable() override { gTrace.push_back(tag + ":enable"); }
@@ -26,7 +26,7 @@ public:
 };
 
 class TracingSystem : public EngineSystem {
-public:
+  public:
     void OnInput() override { gTrace.push_back("sys:input"); }
     void OnPhysicsStep(float) override { gTrace.push_back("sys:physics"); }
     void OnTweens(float, float) override { gTrace.push_back("sys:tweens"); }
@@ -36,7 +36,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gTrace.clear(); }
     Engine engine;
     Scene& scene = engine.scene();
@@ -49,8 +49,8 @@ TEST_F(EngineTest, AFrameRunsItsPhasesInTheDocumentedOrder) {
     gTrace.clear();
     engine.Frame(0.02);
     const std::vector<std::string> expected{
-        "p:start", "sys:input", "p:fixed", "sys:physics", "p:update", "sys:tweens",
-        "sys:animation", "p:late", "sys:render", "sys:end"};
+        "p:start",    "sys:input",     "p:fixed", "sys:physics", "p:update",
+        "sys:tweens", "sys:animation", "p:late",  "sys:render",  "sys:end"};
     EXPECT_EQ(gTrace, expected);
 }
 
@@ -109,8 +109,8 @@ TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     engine.Frame(0.0);
     EXPECT_FALSE(childRef.IsAlive());
     EXPECT_EQ(scene.ObjectCount(), 0u);
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"parent:disable", "parent:destroy",
-                                                "child:disable", "child:destroy"}));
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"parent:disable", "parent:destroy", "child:disable",
+                                                "child:destroy"}));
 }
 
 TEST_F(EngineTest, DelayedDestroyWaitsForGameTime) {
@@ -289,6 +289,67 @@ TEST(EngineShutdown, DestroyHooksAtShutdownStillReachTheSceneAndItsObjects) {
         hook.sceneSeen = &seen;
     }
     EXPECT_EQ(seen, live);
+}
+
+// Only an Update, and only a LateUpdate: the scene learns which hooks each type lacks.
+class UpdateOnly : public Component {
+  public:
+    std::string tag;
+    void Update() override { gTrace.push_back(tag + ":update"); }
+};
+class LateOnly : public Component {
+  public:
+    std::string tag;
+    void LateUpdate() override { gTrace.push_back(tag + ":late"); }
+};
+
+TEST_F(EngineTest, FrameHooksKeepCreationOrderAcrossTypesThatLackSomeOfThem) {
+    engine.time().fixedStep = 0.0;  // no physics steps: only Update and LateUpdate here
+    auto add = [&](auto* component, const char* tag) { component->tag = tag; };
+    add(&scene.CreateObject("a")->AddComponent<UpdateOnly>(), "a");
+    add(&scene.CreateObject("b")->AddComponent<LateOnly>(), "b");
+    add(&scene.CreateObject("c")->AddComponent<Probe>(), "c");
+    add(&scene.CreateObject("d")->AddComponent<UpdateOnly>(), "d");
+    engine.Frame(0.01);  // no physics step; the lists learn what each type lacks
+    // Made after the lists have learnt: they join in creation order, and only where they hook.
+    add(&scene.CreateObject("e")->AddComponent<LateOnly>(), "e");
+    GameObject* f = scene.CreateObject("f");
+    add(&f->AddComponent<UpdateOnly>(), "f");
+    f->SetActive(false);
+    engine.Frame(0.01);
+    gTrace.clear();
+    f->SetActive(true);
+    engine.Frame(0.01);
+    const std::vector<std::string> expected{"a:update", "c:update", "d:update", "f:update",
+                                            "b:late",   "c:late",   "e:late"};
+    EXPECT_EQ(gTrace, expected);
+
+    // Disabled, destroyed mid-frame: skipped at once, and later ones still run.
+    gTrace.clear();
+    scene.Find("a")->GetComponent<UpdateOnly>()->SetEnabled(false);
+    scene.Destroy(scene.Find("d"));
+    engine.Frame(0.01);
+    const std::vector<std::string> after{"c:update", "f:update", "b:late", "c:late", "e:late"};
+    EXPECT_EQ(gTrace, after);
+}
+
+TEST_F(EngineTest, AWorldRotationAskedForEarlierFollowsLaterMovesOfItsAncestors) {
+    GameObject* root = scene.CreateObject("root");
+    GameObject* mid = scene.CreateObject("mid", root);
+    GameObject* leaf = scene.CreateObject("leaf", mid);
+    mid->SetLocalEulerAngles({0, 30, 0});
+    EXPECT_NEAR(leaf->eulerAngles().y, 30.0f, 1e-3f);  // cached from here on
+    root->SetLocalEulerAngles({0, 45, 0});             // leaf still clean: the change must reach it
+    EXPECT_NEAR(leaf->eulerAngles().y, 75.0f, 1e-3f);
+    // An ancestor turned twice while the leaf is not asked in between.
+    root->SetLocalEulerAngles({0, 10, 0});
+    mid->SetLocalEulerAngles({0, 20, 0});
+    EXPECT_NEAR(leaf->eulerAngles().y, 30.0f, 1e-3f);
+    // The leaf re-parented keeps its world rotation and reads its new chain afterwards.
+    leaf->SetParent(root);
+    EXPECT_NEAR(leaf->eulerAngles().y, 30.0f, 1e-3f);
+    root->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NEAR(leaf->eulerAngles().y, 20.0f, 1e-3f);
 }
 
 }  // namespace

@@ -30,6 +30,24 @@ TEST_F(PhysicsTest, ARayReportsTheClosestSolidColliderOnItsMask) {
     EXPECT_FALSE(Physics::Raycast(Vec3(0, 0, 0), Vec3(1, 0, 0), 20, Layer(8), hit));
 }
 
+TEST_F(PhysicsTest, AStaticWallFollowsItsParentAndScaleAfterStandingStill) {
+    GameObject* room = scene.CreateObject("room");
+    GameObject* wall = Box("wall", Vec3(3, 0, 0), Vec3(1, 2, 1), false);
+    wall->SetParent(room);
+    Step(3);  // settled: the wall is not re-posed while nothing moves
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 20, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    room->SetPosition(Vec3(2, 0, 0));  // only the parent moves
+    Step();
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 20, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    room->SetLocalScale(Vec3(2, 1, 1));  // the wall's centre and size double along x
+    Step();
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3(1, 0, 0), 20, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ARayStartingInsideAColliderFindsTheNextOne) {
     // Two doors face each other across an opening; each casts from inside its own volume.
     Box("doorA", Vec3(0, 0, 0), Vec3(0.4f, 2, 0.4f), false, 6);

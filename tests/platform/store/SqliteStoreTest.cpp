@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -114,6 +115,63 @@ TEST_F(SqliteStoreTest, ACrashLosesOnlyTheWritesAfterTheLastSave) {
     EXPECT_EQ(store->GetInt("Gold"), 100);
     EXPECT_EQ(store->GetString("Quests"), "[saved]");
     EXPECT_FALSE(store->HasKey("Gem"));
+}
+
+// Enough saves for several checkpoints of the log on the worker thread.
+constexpr int kSavesPastCheckpoints = 3000;
+
+void SaveDeed(SqliteStore& store, int deed) {
+    store.SetInt("Deeds", deed);
+    store.SetString("Quests", std::string(600, char('a' + deed % 26)));
+}
+
+TEST_F(SqliteStoreTest, CheckpointsRunOffTheSaveAndTheLogStartsOver) {
+    auto store = Open();
+    for (int deed = 1; deed <= kSavesPastCheckpoints; ++deed) {
+        SaveDeed(*store, deed);
+        ASSERT_TRUE(store->Save()) << "deed " << deed;
+        store->WaitForCheckpoint();  // as the frames between two deeds would
+    }
+    EXPECT_GE(store->CheckpointsRun(), 2);
+    // The log is reused from its start after each checkpoint: it stays near one checkpoint's
+    // worth (1000 pages of 4 KB), far below what 3000 saves would grow it to.
+    EXPECT_LT(fs::file_size(path.string() + "-wal"), 8u << 20);
+    store.reset();
+    EXPECT_FALSE(fs::exists(path.string() + "-wal"));  // folded in and removed at close
+    EXPECT_EQ(Open()->GetInt("Deeds"), kSavesPastCheckpoints);
+}
+
+TEST_F(SqliteStoreTest, AKillDuringSavesAndCheckpointsKeepsEverySavedDeed) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        auto store = SqliteStore::Open(path);
+        if (!store) _exit(2);
+        // No waiting: checkpoints run beside the saves, and the kill lands wherever it lands.
+        for (int deed = 1;; ++deed) {
+            SaveDeed(*store, deed);
+            if (!store->Save()) continue;  // kept for the next save
+            if (write(report[1], &deed, sizeof deed) != sizeof deed) _exit(3);
+            if (deed >= kSavesPastCheckpoints && store->CheckpointBusy()) kill(getpid(), SIGKILL);
+            if (deed >= 3 * kSavesPastCheckpoints) kill(getpid(), SIGKILL);
+        }
+    }
+    close(report[1]);
+    int lastSaved = 0, deed = 0;
+    while (read(report[0], &deed, sizeof deed) == sizeof deed) lastSaved = deed;
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(lastSaved, kSavesPastCheckpoints);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Deeds"), lastSaved);
+    EXPECT_EQ(store->GetString("Quests"), std::string(600, char('a' + lastSaved % 26)));
+    EXPECT_TRUE(Log::TakeCapturedProblems().empty());
 }
 
 struct BadFile {

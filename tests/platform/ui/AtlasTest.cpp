@@ -1,11 +1,15 @@
-// The atlas pages: packing into the smallest size that holds everything, and the pixel cache
-// the renderer releases after upload.
+// The atlas pages: packing into the smallest size that holds everything, the pixel cache the
+// renderer releases after upload, and the atlas kept in the cache folder between starts.
 #include "platform/ui/AtlasBuilder.h"
+#include "platform/ui/AtlasCache.h"
 #include "platform/ui/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 
 namespace vm {
 namespace {
@@ -59,6 +63,57 @@ TEST(SpriteAtlas, ReleasedPagesAreRasterisedAgainIntoTheSamePixels) {
     EXPECT_TRUE(atlas.artPage().pixels == art);
     EXPECT_TRUE(atlas.glyphPage().pixels == glyphs);
     EXPECT_TRUE(atlas.HasPixels());
+}
+
+// Everything a screen reads from an atlas, compared between two of them.
+void ExpectSameAtlas(const SpriteAtlas& a, const SpriteAtlas& b) {
+    EXPECT_TRUE(a.artPage().pixels == b.artPage().pixels);
+    EXPECT_TRUE(a.glyphPage().pixels == b.glyphPage().pixels);
+    ASSERT_EQ(a.Names(), b.Names());
+    for (const std::string& name : a.Names()) {
+        const Sprite &sa = *a.Find(name), &sb = *b.Find(name);
+        EXPECT_EQ(sa.uv.topLeft, sb.uv.topLeft) << name;
+        EXPECT_EQ(sa.uv.bottomRight, sb.uv.bottomRight) << name;
+        EXPECT_EQ(sa.border, sb.border) << name;
+    }
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        for (char32_t c : {U'A', U'g', U'\u0416', U'\u20AC', U'?', U'\u4E00'}) {
+            const Glyph &ga = *a.font(style).Find(c), &gb = *b.font(style).Find(c);
+            EXPECT_EQ(ga.uv.topLeft, gb.uv.topLeft);
+            EXPECT_EQ(ga.planeMin, gb.planeMin);
+            EXPECT_EQ(ga.advance, gb.advance);
+        }
+        EXPECT_EQ(a.font(style).Kerning(U'A', U'V'), b.font(style).Kerning(U'A', U'V'));
+        EXPECT_EQ(a.font(style).lineHeight(), b.font(style).lineHeight());
+    }
+}
+
+TEST(AtlasCache, ALaterStartReadsTheSameAtlasBackAndABrokenFileIsBuiltAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vm_atlas_cache_" + std::to_string(getpid()));
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CACHE_HOME", dir.c_str(), 1);
+    const std::string regular = SpriteAtlas::kRegularFont, bold = SpriteAtlas::kBoldFont;
+
+    const auto file = AtlasCache::PathFor(regular, bold);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->parent_path(), dir / "vaultmire");
+    const auto built = SpriteAtlas::Build(regular, bold);  // drawn, then written
+    ASSERT_TRUE(fs::exists(*file));
+    const auto read = SpriteAtlas::Build(regular, bold);
+    ExpectSameAtlas(*built, *read);
+
+    fs::resize_file(*file, fs::file_size(*file) / 2);
+    const auto rebuilt = SpriteAtlas::Build(regular, bold);
+    ExpectSameAtlas(*built, *rebuilt);
+    EXPECT_GT(fs::file_size(*file), built->artPage().ByteSize());  // written again whole
+
+    if (before)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    fs::remove_all(dir);
 }
 
 }  // namespace

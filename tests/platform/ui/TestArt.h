@@ -25,7 +25,7 @@ inline ArtSource TestArtSource() {
         }
         return out;
     };
-    return {draw, clips};
+    return {draw, clips, "test"};
 }
 
 }  // namespace vm::test
