@@ -242,11 +242,16 @@ void RoomDung::ChangeRoom() {
 
 void RoomDung::OnDestroy() {
     GameDataCenter* data = GameDataCenter::Instance();
+    // Every coin the room spawned goes back, wherever it is in its life (in its jump, lying
+    // on the floor, flying to the hero): left in the world it would wait inside the next
+    // dungeon, which shares the grid. One already collected is in the pool already.
     for (const Ref<Collectable>& c : coinsActive) {
         Collectable* coin = c.Get();
-        if (!coin || !coin->isActive) continue;
-        if (data) data->poolCollectable.Reclaim(coin);
-        coin->DisactiveCoin();
+        if (!coin || coin->isReclaimed) continue;
+        if (data)
+            data->poolCollectable.Reclaim(coin);
+        else
+            coin->OnReclaim();
     }
     coinsActive.clear();
     subscriptions_.clear();

@@ -353,5 +353,16 @@ TEST_F(DungeonContentTest, DestroyingTheDungeonRemovesEverythingItBuilt) {
     EXPECT_FALSE(NavSystem::Current()->navMesh());
 }
 
+TEST_F(DungeonContentTest, StartingARunDestroysTheLiveDungeonWhateverItsTheme) {
+    ASSERT_TRUE(BuildLevel(1));  // red
+    DungeonBuilder* red = dung->redDungeon.Get();
+    ASSERT_TRUE(red && red->IsBuilt());
+    ASSERT_TRUE(dung->StartLevelRun(6));  // green: another builder
+    Frames(1);
+    EXPECT_FALSE(red->IsBuilt()) << "the red level would stay alive beside the green one";
+    EXPECT_TRUE(dung->greenDungeon->IsBuilt());
+    EXPECT_EQ(dung->GetCurrentLvl(), 6);
+}
+
 }  // namespace
 }  // namespace vm

@@ -5,9 +5,17 @@
 #include "dungeon/Key.h"
 #include "dungeon/Spawner.h"
 #include "hazards/Chest.h"
+#include "hazards/Collectable.h"
 #include "hazards/ObstacleButton.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/content/PrefabLoader.h"
+#include "platform/effects/EffectsComponents.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/tween/Tween.h"
+#include "root/EnemyComponents.h"
+#include "root/WorldComponents.h"
 
 namespace vm {
 namespace {
@@ -100,6 +108,47 @@ TEST_F(RoomFlowTest, ARoomDestroyedBeforeItsDelayPaysNothing) {
     engine.scene().Destroy(&r.gameObject());
     Frames(120);
     EXPECT_FLOAT_EQ(Gold(), before);
+}
+
+TEST_F(RoomFlowTest, ADestroyedRoomReturnsEveryCoinItSpawnedWhereverTheCoinIsInItsLife) {
+    // The real coin template, as the game pools it.
+    ComponentRegistry& registry = ComponentRegistry::Global();
+    RegisterAnimationComponents(registry);
+    RegisterEffectsComponents(registry);
+    RegisterEnemyComponents(registry);
+    RegisterWorldComponents(registry);
+    ASSERT_TRUE(AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim"));
+    const ContentStatus loaded = LoadAllPrefabs("prefabs/hazards");
+    ASSERT_TRUE(loaded.ok()) << loaded.Message();
+    center->poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
+    RoomDung& r = MakeRoom(RoomType::SimpleRoom, "Coins");
+    auto spawn = [&](Vec3 to) {
+        Collectable* c =
+            center->poolCollectable.Get(to, IdentityQuat());  // as enemies and chests do
+        c->Init(to + Vec3(0.5f, 0.0f, 0.0f), ResourceType::Gold, 1.0f);
+        r.coinsActive.push_back(c);
+        return Ref<Collectable>(c);
+    };
+    // Far from the hero, so no magnet pulls them in on their own.
+    const Ref<Collectable> lying = spawn({30.0f, 0.0f, 30.0f});
+    Frames(90);  // its jump is over: it lies on the floor, turning
+    const Ref<Collectable> jumping = spawn({-30.0f, 0.0f, 30.0f});
+    const Ref<Collectable> flying = spawn({30.0f, 0.0f, -30.0f});
+    flying->OnActiveCoin();
+    Frames(2);
+    ASSERT_TRUE(lying && jumping && flying);
+    ASSERT_TRUE(lying->isRotate && !jumping->isRotate && flying->isActive);
+
+    engine.scene().Destroy(&r.gameObject());
+    Frames(2);
+    for (const Ref<Collectable>& coin : {lying, jumping, flying}) {
+        ASSERT_TRUE(coin);
+        EXPECT_TRUE(coin->isReclaimed);
+        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_EQ(coin->gameObject().parent(), nullptr);
+    }
+    Frames(90);  // a reclaimed coin's jump never lands it back in the world
+    EXPECT_FALSE(jumping->isRotate);
 }
 
 TEST_F(RoomFlowTest, AChestRoomCompletesWhenItsChestClosesNotOnEntry) {
