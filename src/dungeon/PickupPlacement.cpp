@@ -55,6 +55,7 @@ bool PickupPlacement::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
 
 void PickupPlacement::SpawnBonusUnboarding() {
     m_.tempListBonus.clear();
+    m_.placedBonuses = 0;
     const int lvl = m_.GetCurrentLvl();
     if (lvl >= 3) m_.tempListBonus.push_back(BonusType::Gold);
     BonusType kind;
@@ -67,6 +68,7 @@ void PickupPlacement::SpawnBonusUnboarding() {
 void PickupPlacement::SpawnBonuses() {
     m_.tempListBonus.clear();
     m_.tempListRooms.clear();
+    m_.placedBonuses = 0;
     while (m_.tempListBonus.size() < 3) {
         const auto kind = BonusType(Random::Range(1, 6));
         if (std::find(m_.tempListBonus.begin(), m_.tempListBonus.end(), kind) ==
@@ -156,19 +158,20 @@ void PickupPlacement::PlaceInRoom(RoomDung* room, GameObject* pickup) {
 void PickupPlacement::SpawnBonus(RoomDung* room, BonusType type) {
     if (!CanHold(room, "bonus")) return;
     PrefabPtr t =
-        m_.bonusTemplate ? m_.bonusTemplate : PrefabLibrary::Global().Find("pickups/bonus");
+        m_.bonusTemplate ? m_.bonusTemplate : PrefabLibrary::Global().Find("hazards/BonusPickup");
     GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
     if (!o) o = m_.scene().CreateObject("Bonus", &room->gameObject());
     PlaceInRoom(room, o);
     CollectBonus* c = o->GetComponent<CollectBonus>();
     if (!c) c = &o->AddComponent<CollectBonus>();
     c->Init(type);
+    ++m_.placedBonuses;
 }
 
 void PickupPlacement::SpawnEquip(RoomDung* room, ItemInventoryType type) {
     if (!CanHold(room, "equipment")) return;
     PrefabPtr t =
-        m_.equipTemplate ? m_.equipTemplate : PrefabLibrary::Global().Find("pickups/equip");
+        m_.equipTemplate ? m_.equipTemplate : PrefabLibrary::Global().Find("hazards/EquipPickup");
     GameObject* o = t ? m_.scene().Instantiate(t, &room->gameObject()) : nullptr;
     if (!o) o = m_.scene().CreateObject("Equip", &room->gameObject());
     PlaceInRoom(room, o);
