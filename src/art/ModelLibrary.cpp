@@ -463,6 +463,8 @@ GameObject* WarningCircle(Parts& p, Scene& s, GameObject* parent) {
     GameObject* root = s.CreateObject("WarningCircle", parent);
     p.Part(root, "Disc", p.m().cylinder, pal::kDanger, {0, 0.01f, 0}, {2.0f, 0.02f, 2.0f},
            Vec3(0.0f), Glow(pal::kDanger, 0.6f));
+    p.Part(root, "Rim", p.m().ring, pal::kDanger, {0, 0.02f, 0}, {2.0f, 1.0f, 2.0f}, Vec3(0.0f),
+           Glow(pal::kDanger, 0.9f));
     return root;
 }
 

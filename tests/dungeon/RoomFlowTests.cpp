@@ -22,6 +22,20 @@ class RoomFlowTest : public RoomGraphFixture {
         RoomGraphFixture::SetUp();
         SetLevel(7);
     }
+    // Two chest rooms, A set up, whose opening is locked on A's side; the lock's hint is the key
+    // model over the door, as the dungeon builds it.
+    auto LockedOpening() {
+        RoomDung& a = MakeRoom(RoomType::ChestRoom, "A");
+        RoomDung& b = MakeRoom(RoomType::ChestRoom, "B");
+        auto doors = Link(a, b, true);
+        a.InitRoom();
+        DoorWithKey& lock = *doors.first->doorWithKey;
+        GameObject* hint = engine.scene().CreateObject("KeyHint", &lock.gameObject());
+        ModelLibrary::Build(engine.scene(), "Key", hint);
+        hint->SetActive(false);
+        lock.canvas = hint;
+        return doors;
+    }
     // A fighting room whose hand-set spawner makes level 7's three enemies.
     RoomDung& FightRoom() {
         RoomDung& r = MakeRoom(RoomType::SimpleRoom, "Fight");
@@ -159,12 +173,8 @@ TEST_F(RoomFlowTest, CompletingBesideALockedDoorRemovesOurWallButLeavesTheGateSh
 }
 
 TEST_F(RoomFlowTest, ALockedDoorShowsTheHintWithoutAKeyAndOpensForBothSidesWithOne) {
-    RoomDung& a = MakeRoom(RoomType::ChestRoom, "A");
-    RoomDung& b = MakeRoom(RoomType::ChestRoom, "B");
-    auto [locked, far] = Link(a, b, true);
-    a.InitRoom();
+    auto [locked, far] = LockedOpening();
     DoorWithKey& lock = *locked->doorWithKey;
-    lock.canvas = engine.scene().CreateObject("Hint", &lock.gameObject());
     lock.OnTriggerEnter(*hero);
     EXPECT_TRUE(lock.isShow);
     EXPECT_FALSE(locked->gate->isOpen);
@@ -186,16 +196,8 @@ TEST_F(RoomFlowTest, ALockedDoorShowsTheHintWithoutAKeyAndOpensForBothSidesWithO
 }
 
 TEST_F(RoomFlowTest, TheKeyHintFadesInOverHalfASecondAndAQuickReturnKeepsItShown) {
-    RoomDung& a = MakeRoom(RoomType::ChestRoom, "A");
-    RoomDung& b = MakeRoom(RoomType::ChestRoom, "B");
-    auto [locked, far] = Link(a, b, true);
-    a.InitRoom();
-    DoorWithKey& lock = *locked->doorWithKey;
-    // The hint as the dungeon builds it: the key model over the door.
-    GameObject* hint = engine.scene().CreateObject("KeyHint", &lock.gameObject());
-    ModelLibrary::Build(engine.scene(), "Key", hint);
-    hint->SetActive(false);
-    lock.canvas = hint;
+    DoorWithKey& lock = *LockedOpening().first->doorWithKey;
+    GameObject* hint = lock.canvas.Get();
     auto alpha = [&] {
         std::vector<MeshRenderer*> meshes = hint->GetComponentsInChildren<MeshRenderer>(true);
         EXPECT_FALSE(meshes.empty());

@@ -1,5 +1,6 @@
 // A trap room of a real level, as the game boots and builds it: the hero on its spikes, on its
 // floor button, and on the spikes again once the button has stopped them.
+#include "core/MemoryGame.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/RoomDung.h"
 #include "hazards/ObstacleButton.h"
@@ -18,11 +19,8 @@ namespace {
 class TrapRoomPlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameOptions options;
-        options.memoryStore = true;
-        options.logToFile = false;
         std::string error;
-        game = Game::Boot(options, error);
+        game = BootMemoryGame(error);
         ASSERT_TRUE(game) << error;
         manager = ManagerDung::Instance();
     }
