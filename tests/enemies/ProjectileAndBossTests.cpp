@@ -6,7 +6,6 @@
 #include "enemies/MeleeEnemy.h"
 #include "enemies/OrcBoss.h"
 #include "enemies/ShamanBullet.h"
-#include "platform/content/PrefabLoader.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace vm {
@@ -16,11 +15,6 @@ class ProjectileTest : public EnemyFixture {
   protected:
     // What the hero regenerates (0.5 per second) over a test's flight time.
     static constexpr float kRegen = 1.0f;
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        const ContentStatus status = LoadAllPrefabs("prefabs/enemies");
-        ASSERT_TRUE(status.ok()) << status.Message();
-    }
     // A copy of template `id` at `from`, unparented.
     template <class T>
     T& Make(const char* id, const Vec3& from) {
@@ -155,7 +149,6 @@ TEST_F(BossTest, TheSlamHurtsOnlyInsideItsBoxAndWithoutTheHitSound) {
 
 TEST_F(BossTest, AThrowSendsOneAxeFromEverySpawnPoint) {
     OrcBoss& boss = MakeBoss();
-    ASSERT_TRUE(LoadAllPrefabs("prefabs/enemies").ok());
     boss.axeBoss = PrefabLibrary::Global().Find("enemies/BossAxe");
     for (float yaw : {-20.0f, 0.0f, 20.0f}) {
         GameObject* p = engine.scene().CreateObject("p", &boss.gameObject());

@@ -8,7 +8,6 @@
 #include "hazards/Fantain.h"
 #include "hazards/SimpleObstacle.h"
 #include "hazards/Spikes.h"
-#include "platform/content/PrefabLoader.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -19,13 +18,6 @@ namespace vm {
 
 class TemplateTest : public EnemyFixture {
   protected:
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
-            const ContentStatus status = LoadAllPrefabs(folder);
-            ASSERT_TRUE(status.ok()) << status.Message();
-        }
-    }
     GameObject* Make(const std::string& id) {
         return engine.scene().Instantiate(PrefabLibrary::Global().Find(id), &spawner->gameObject());
     }

@@ -19,16 +19,10 @@
 
 namespace vm {
 
-// Traps as the rooms get them: the content's templates, on the physics of the floor plane.
+// Traps as the rooms get them: the content's templates (loaded by the fixture), on the physics
+// of the floor plane.
 class TrapTest : public EnemyFixture {
   protected:
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
-            const ContentStatus status = LoadAllPrefabs(folder);
-            ASSERT_TRUE(status.ok()) << status.Message();
-        }
-    }
     GameObject* Make(const char* id, const Vec3& at = Vec3(0.0f)) {
         GameObject* o = engine.scene().Instantiate(PrefabLibrary::Global().Find(id), nullptr);
         o->SetPosition(at);
@@ -186,18 +180,24 @@ TEST_F(TrapTest, ArrowsFlyThroughWorkingTrapsAndStillHitTheHero) {
     EXPECT_NEAR(hero->hp, 40.0f - archer.attack, 1.0f);
 }
 
-class PickupTest : public EnemyFixture {};
+class PickupTest : public EnemyFixture {
+  protected:
+    // The content's chest, standing in the fixture's room.
+    Chest& MakeChest() {
+        GameObject* o = engine.scene().Instantiate(PrefabLibrary::Global().Find("hazards/chest"),
+                                                   &room->gameObject());
+        return *o->GetComponent<Chest>();
+    }
+};
 
 TEST_F(PickupTest, AChestPaysTenCoinsBelowFortyGoldAndTwentyFromForty) {
     EXPECT_EQ(Chest::CoinCount(39.9f), 10);
     EXPECT_EQ(Chest::CoinCount(40.0f), 20);
 
     SetLevel(1);
-    GameObject* o = engine.scene().CreateObject("Chest", &room->gameObject());
-    Chest& chest = o->AddComponent<Chest>();
-    chest.Open();
-    chest.SpawnReward();
-    Seconds(1.2f);
+    Chest& chest = MakeChest();
+    chest.Open();  // its opening animation sprays the reward, then closes
+    Seconds(1.45f);
     std::vector<Collectable*> coins = RoomCoins();
     const int count = Chest::CoinCount(chest.valueReward);
     ASSERT_EQ(int(coins.size()), count + 1);
@@ -208,14 +208,15 @@ TEST_F(PickupTest, AChestPaysTenCoinsBelowFortyGoldAndTwentyFromForty) {
 }
 
 TEST_F(PickupTest, AChestOpensOnce) {
-    GameObject* o = engine.scene().CreateObject("Chest", &room->gameObject());
-    Chest& chest = o->AddComponent<Chest>();
+    Chest& chest = MakeChest();
     int closes = 0;
     Subscription sub = chest.OnClose.Subscribe([&] { ++closes; });
     chest.Open();
-    chest.isCollect = true;
     chest.Open();
-    chest.Close();
+    Seconds(2.0f);
+    EXPECT_EQ(closes, 1);
+    chest.Open();
+    Seconds(2.0f);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(chest.roomDung.Get(), room);
 }
