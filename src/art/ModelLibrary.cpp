@@ -458,6 +458,16 @@ GameObject* Fountain(Parts& p, Scene& s, GameObject* parent) {
     return root;
 }
 
+GameObject* WarningCircle(Parts& p, Scene& s, GameObject* parent) {
+    // A flat disc of radius 1 lying on the floor: where a blast will land. Faded by its owner.
+    GameObject* root = s.CreateObject("WarningCircle", parent);
+    p.Part(root, "Disc", p.m().cylinder, pal::kDanger, {0, 0.01f, 0}, {2.0f, 0.02f, 2.0f},
+           Vec3(0.0f), Glow(pal::kDanger, 0.6f));
+    p.Part(root, "Rim", p.m().ring, pal::kDanger, {0, 0.02f, 0}, {2.0f, 1.0f, 2.0f}, Vec3(0.0f),
+           Glow(pal::kDanger, 0.9f));
+    return root;
+}
+
 using BuildFn = std::function<GameObject*(Parts&, Scene&, GameObject*)>;
 
 const std::vector<std::pair<std::string_view, BuildFn>>& Builders() {
@@ -481,6 +491,7 @@ const std::vector<std::pair<std::string_view, BuildFn>>& Builders() {
         {"Saw", Saw},
         {"Hammer", Hammer},
         {"Fountain", Fountain},
+        {"WarningCircle", WarningCircle},
     };
     return builders;
 }

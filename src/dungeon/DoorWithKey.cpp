@@ -1,5 +1,6 @@
 #include "dungeon/DoorWithKey.h"
 
+#include "art/ModelAlpha.h"
 #include "core/GameDataCenter.h"
 #include "core/PhysicsLayers.h"
 #include "core/Seam.h"
@@ -42,17 +43,25 @@ void DoorWithKey::OnTriggerExit(Collider& other) {
     if (IsHero(other) && isShow) HideKey();
 }
 
+void DoorWithKey::SetCanvasAlpha(float alpha) {
+    canvasAlpha = alpha;
+    if (GameObject* c = canvas.Get()) SetModelAlpha(*c, alpha);
+}
+
 void DoorWithKey::ShowKey() {
     isShow = true;
+    // A hide still fading would switch the hint off under the new show.
+    fade_.Kill();
     if (GameObject* c = canvas.Get()) c->SetActive(true);
-    canvasAlpha = 0.0f;
-    fade_ = Tween::Value(0.0f, 1.0f, 0.5f, [this](float a) { canvasAlpha = a; }).SetOwner(this);
+    SetCanvasAlpha(0.0f);
+    fade_ =
+        Tween::Value(0.0f, 1.0f, kShowTime, [this](float a) { SetCanvasAlpha(a); }).SetOwner(this);
 }
 
 void DoorWithKey::HideKey() {
     isShow = false;
     fade_.Kill();
-    fade_ = Tween::Value(canvasAlpha, 0.0f, 0.2f, [this](float a) { canvasAlpha = a; })
+    fade_ = Tween::Value(canvasAlpha, 0.0f, kHideTime, [this](float a) { SetCanvasAlpha(a); })
                 .SetOwner(this)
                 .OnComplete([this] {
                     if (GameObject* c = canvas.Get()) c->SetActive(false);

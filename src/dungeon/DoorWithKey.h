@@ -18,13 +18,20 @@ class DoorWithKey : public Component {
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void LateUpdate() override;
+    static constexpr float kShowTime = 0.5f;
+    static constexpr float kHideTime = 0.2f;
+
+    // Shows the hint, fading it in from 0 over 0.5 s (a hide still running is cut short).
     void ShowKey();
+    // Fades the hint out over 0.2 s, then switches it off.
     void HideKey();
+    // The hint's fader: every mesh of the hint takes this alpha.
+    void SetCanvasAlpha(float alpha);
 
     Ref<Door> door;
     ResourceType resourceType = ResourceType::GoldKey;
     Ref<GameObject> canvas;    // the hint's drawing layer (shown while the hint is up)
-    float canvasAlpha = 0.0f;  // the hint's fader
+    float canvasAlpha = 0.0f;  // the hint's fader (SetCanvasAlpha)
     std::string iconKey;       // the sprite of the key kind
     bool isShow = false;
     bool isComplete = false;

@@ -125,7 +125,9 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     int GetCurrentCountEnemies() const { return counters_.GetCurrentCountEnemies(); }
     int GetMaxCountChest() const { return counters_.GetMaxCountChest(); }
     int GetCurrenChest() const { return counters_.GetCurrenChest(); }
-    int GetMaxBonuses() const { return int(tempListBonus.size()); }
+    // The bonuses placed in this dungeon (a walk without the planned room, or a Spear without
+    // a corridor, places fewer than tempListBonus lists; the counter must be fillable).
+    int GetMaxBonuses() const { return placedBonuses; }
     int GetTakeBonuses() const { return takedBonuses; }
 
     // Developer aid: the first enemy of the run hits for 10.
@@ -179,13 +181,14 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // The bonus kinds and room indexes drawn for the run's bonus pickups.
     std::vector<BonusType> tempListBonus;
     std::vector<int> tempListRooms;
+    int placedBonuses = 0;  // bonus pickups placed since the last placement began
     int testCount = 0;
 
     SnapFlowConfig snapFlowConfig;
     Ref<DungeonBuilder> greenDungeon, redDungeon;
     Ref<DungeonBuilder> dungeon;  // the builder of the current level
-    // Templates of the pickups ("pickups/bonus" and "pickups/equip" unless set); without one
-    // a bare object with the pickup component is placed.
+    // Templates of the pickups ("hazards/BonusPickup" and "hazards/EquipPickup" unless set);
+    // without one a bare object with the pickup component is placed.
     PrefabPtr bonusTemplate, equipTemplate;
 
   private:

@@ -55,6 +55,7 @@ bool PickupPlacement::UnboardingPlan(int lvl, BonusType& kind, int& pathIndex) {
 
 void PickupPlacement::SpawnBonusUnboarding() {
     m_.tempListBonus.clear();
+    m_.placedBonuses = 0;
     const int lvl = m_.GetCurrentLvl();
     if (lvl >= 3) m_.tempListBonus.push_back(BonusType::Gold);
     BonusType kind;
@@ -67,6 +68,7 @@ void PickupPlacement::SpawnBonusUnboarding() {
 void PickupPlacement::SpawnBonuses() {
     m_.tempListBonus.clear();
     m_.tempListRooms.clear();
+    m_.placedBonuses = 0;
     while (m_.tempListBonus.size() < 3) {
         const auto kind = BonusType(Random::Range(1, 6));
         if (std::find(m_.tempListBonus.begin(), m_.tempListBonus.end(), kind) ==
@@ -160,15 +162,16 @@ GameObject* PickupPlacement::PlaceInRoom(RoomDung* room, const PrefabPtr& prefer
 
 void PickupPlacement::SpawnBonus(RoomDung* room, BonusType type) {
     if (!CanHold(room, "bonus")) return;
-    GameObject* o = PlaceInRoom(room, m_.bonusTemplate, "pickups/bonus", "Bonus");
+    GameObject* o = PlaceInRoom(room, m_.bonusTemplate, "hazards/BonusPickup", "Bonus");
     CollectBonus* c = o->GetComponent<CollectBonus>();
     if (!c) c = &o->AddComponent<CollectBonus>();
     c->Init(type);
+    ++m_.placedBonuses;
 }
 
 void PickupPlacement::SpawnEquip(RoomDung* room, ItemInventoryType type) {
     if (!CanHold(room, "equipment")) return;
-    GameObject* o = PlaceInRoom(room, m_.equipTemplate, "pickups/equip", "Equip");
+    GameObject* o = PlaceInRoom(room, m_.equipTemplate, "hazards/EquipPickup", "Equip");
     CollectablleEquip* c = o->GetComponent<CollectablleEquip>();
     if (!c) c = &o->AddComponent<CollectablleEquip>();
     c->Init(type);

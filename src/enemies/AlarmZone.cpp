@@ -1,8 +1,7 @@
 #include "enemies/AlarmZone.h"
 
+#include "art/ModelAlpha.h"
 #include "core/ChildBinding.h"
-
-#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace vm {
@@ -24,9 +23,8 @@ void AlarmZone::SetAlpha(float value) {
     alpha = value;
     GameObject* sprite = zone.Get();
     if (!sprite) return;
-    for (MeshRenderer* mesh : sprite->GetComponentsInChildren<MeshRenderer>(true))
-        mesh->colour.w = value;
-    // Meshes are drawn opaque: a circle faded out is hidden outright.
+    SetModelAlpha(*sprite, value);
+    // A circle at alpha 0 draws nothing; switching it off spares the frame its meshes.
     sprite->SetActive(value > 0.0f);
 }
 

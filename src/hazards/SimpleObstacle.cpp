@@ -1,5 +1,6 @@
 #include "hazards/SimpleObstacle.h"
 
+#include "core/PhysicsLayers.h"
 #include "hazards/DeathTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -54,9 +55,11 @@ void SimpleObstacle::StopWork() {
     for (const Ref<Collider>& ref : colliders) {
         Collider* c = ref.Get();
         if (!c) continue;
-        c->gameObject().SetLayer(0);
+        c->gameObject().SetLayer(kWallLayer);
         c->isTrigger = false;
-        if (obstacleType == ObstacleType::Double_Saw) c->SetEnabled(false);
+        // A sunk or shrunk saw is gone from the floor plane: it neither hurts nor blocks.
+        if (obstacleType == ObstacleType::Double_Saw || obstacleType == ObstacleType::Ground_Saw)
+            c->SetEnabled(false);
     }
     GameObject* part = objClose.Get();
     if (!part) return;

@@ -1,7 +1,8 @@
 #pragma once
 // SimpleObstacle: a trap moved by its own looping animation (the saws and the hammer).
 // Stopping it freezes the animation, turns its harmful colliders into solid layer-0 ones
-// (a double saw's are disabled) and puts the moving part away.
+// (a saw's are disabled as well: sunk or shrunk, it neither hurts nor blocks) and puts the
+// moving part away.
 
 #include "hazards/Obstacle.h"
 

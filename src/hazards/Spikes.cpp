@@ -1,6 +1,8 @@
 #include "hazards/Spikes.h"
 
 #include "core/ChildBinding.h"
+#include "core/PhysicsLayers.h"
+#include "hazards/DeathTrigger.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 
@@ -9,7 +11,6 @@ namespace vm {
 namespace {
 constexpr float kRest = 3.0f;  // seconds between thrusts, on top of the thrust itself
 constexpr float kReturnTime = 1.0f;
-constexpr float kSunkZ = -0.5f;
 constexpr float kSinkTime = 0.3f;
 }  // namespace
 
@@ -20,7 +21,26 @@ void Spikes::Awake() {
 
 void Spikes::Start() {
     InitTrigers();
+    ArmTriggers();
     work = Tween::DelayedCall(timeStartDelay, [this] { StartCycle(); }).SetOwner(this);
+}
+
+void Spikes::Update() {
+    ArmTriggers();
+}
+
+bool Spikes::IsRaised() const {
+    const GameObject* board = spikes.Get();
+    return !stopped_ && board && board->localPosition().z > kHarmfulZ;
+}
+
+void Spikes::ArmTriggers() {
+    if (stopped_) return;
+    const bool raised = IsRaised();
+    for (const Ref<DeathTrigger>& t : deathTriggers)
+        if (DeathTrigger* trigger = t.Get())
+            for (Collider* c : trigger->gameObject().GetComponents<Collider>())
+                if (c->enabled() != raised) c->SetEnabled(raised);
 }
 
 void Spikes::StartCycle() {
@@ -33,7 +53,7 @@ void Spikes::Thrust() {
     if (!board || stopped_) return;
     Ref<GameObject> b(board);
     move =
-        Tween::LocalMoveAxis(b, Axis::Z, 1.0f, timeMove)
+        Tween::LocalMoveAxis(b, Axis::Z, kRaisedZ, timeMove)
             .SetEase(Ease::InCirc)
             .OnComplete([this, b] {
                 if (!stopped_)
@@ -49,8 +69,13 @@ void Spikes::StopWork() {
     work.Kill();
     GameObject* board = spikes.Get();
     if (!board) return;
-    for (Collider* c : board->GetComponents<Collider>()) c->isTrigger = false;
-    board->SetLayer(0);
+    // The harmful colliders sit on the board or below it (the template's deathTrigger).
+    for (Collider* c : board->GetComponentsInChildren<Collider>(true)) {
+        c->isTrigger = false;
+        c->gameObject().SetLayer(kWallLayer);
+        c->SetEnabled(false);  // sunk below the floor: out of the floor plane
+    }
+    board->SetLayer(kWallLayer);
     Tween::LocalMoveAxis(board, Axis::Z, kSunkZ, kSinkTime).SetEase(Ease::InCirc);
 }
 

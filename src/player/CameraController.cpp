@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
+#include "player/Player.h"
 #include "player/PlayerMoveController.h"
 #include "progression/SkillPanel.h"
 
@@ -41,7 +42,11 @@ void CameraController::EnableNavigation() {
         if (main) main->ShowNavigationButton(true);
         isOnNavigation = false;
         OnMoveCam();
-        if (PlayerMoveController* mover = PlayerMoveController::Instance()) mover->OnMovingPlayer();
+        // A dead hero stays still until it is respawned.
+        const Player* hero = Player::Instance();
+        if (PlayerMoveController* mover = PlayerMoveController::Instance();
+            mover && !(hero && hero->isDeath))
+            mover->OnMovingPlayer();
         if (SkillPanel* panel = skillPanel.Get()) panel->Show();
         if (main) main->HideIconGal();
         return;

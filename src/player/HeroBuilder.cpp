@@ -57,10 +57,13 @@ GameObject* BuildHero(Scene& scene) {
     auto& anim = model->AddComponent<AnimationPlayerController>();
     anim.animator = &animator;
 
-    GameObject* armParent = view.built ? view.built->Find("Rig/WeaponArm") : nullptr;
-    GameObject* handSpear = scene.CreateObject("HandSpear", armParent ? armParent : model);
-    handSpear->SetLocalPosition({0.0f, -0.6f, 0.3f});
+    // The hand spear is held like the sword: in the hand, its forward along the hand's +Y.
+    GameObject* hand = view.built ? view.built->Find("Rig/WeaponArm/Hand") : nullptr;
+    GameObject* handSpear = scene.CreateObject("HandSpear", hand ? hand : model);
+    handSpear->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    if (!hand) handSpear->SetLocalPosition({0.3f, 0.5f, 0.3f});
     anim.spear = &handSpear->AddComponent<Spear>();
+    Spear::BuildLook(*handSpear);
     handSpear->SetActive(false);
 
     auto& models = hero->AddComponent<HeroModelManager>();

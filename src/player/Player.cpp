@@ -434,15 +434,19 @@ void Player::EquipSpear() {
 
 void Player::TrowSpear(Enemy* enemy) {
     enemySpear = enemy;
+    if (!enemy) {
+        // Nothing to throw at: the spear is given up rather than held for good, and the hero
+        // is neither frozen nor left immortal.
+        DropSpear();
+        return;
+    }
     isImmortal = true;
     if (PlayerMoveController* mover = Mover()) mover->OffMovingPlayer();
-    if (enemy) {
-        Vec3 point = enemy->gameObject().position();
-        point.y = gameObject().position().y;
-        Tween::LookAt(&gameObject(), point, 0.1f).OnComplete([this] {
-            if (AnimationPlayerController* anim = Anim()) anim->ThrowSpear();
-        });
-    }
+    Vec3 point = enemy->gameObject().position();
+    point.y = gameObject().position().y;
+    Tween::LookAt(&gameObject(), point, 0.1f).OnComplete([this] {
+        if (AnimationPlayerController* anim = Anim()) anim->ThrowSpear();
+    });
     DelayedOwned(0.7f, [] {
         if (PlayerMoveController* mover = Mover()) {
             mover->OnMovingPlayer();
@@ -451,9 +455,19 @@ void Player::TrowSpear(Enemy* enemy) {
     });
 }
 
-void Player::Trow() {
+void Player::RemoveSpearBonus() {
     if (BonusManager* bonuses = BonusManager::Instance()) bonuses->RemoveBonus(BonusType::Spear);
     if (BonusPanel* panel = BonusPanel::Instance()) panel->RemoveBonus(BonusType::Spear);
+}
+
+void Player::DropSpear() {
+    RemoveSpearBonus();
+    if (AnimationPlayerController* anim = Anim()) anim->OnSpear(false);
+    isImmortal = false;
+}
+
+void Player::Trow() {
+    RemoveSpearBonus();
     AnimationPlayerController* anim = Anim();
     Spear* hand = anim ? anim->spear.Get() : nullptr;
     if (hand) {
@@ -467,6 +481,7 @@ void Player::Trow() {
             copy = scene().CreateObject("Spear", RunScope::Root());
             copy->SetPositionAndRotation(handObject.position(), handObject.rotation());
             copy->AddComponent<Spear>().speed = hand->speed;
+            Spear::BuildLook(*copy);
         }
         copy->SetActive(true);
         if (Spear* flying = copy->GetComponent<Spear>()) flying->Init(enemySpear.Get());
@@ -481,6 +496,8 @@ void Player::Trow() {
 // ---------------------------------------------------------------- skills
 
 void Player::ApplySkill(ActiveSkillType activeSkillType) {
+    // A dead hero stays dead: a skill would switch movement and attacks back on.
+    if (isDeath) return;
     LightHaptic();
     AnimationPlayerController* anim = Anim();
     PlayerMoveController* mover = Mover();

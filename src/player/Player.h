@@ -125,12 +125,14 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void Attack();
     // The Spear bonus was taken: the hand spear shows, the sword hides.
     void EquipSpear();
-    // Throws the spear at `enemy` (a room the hero entered asks for it).
+    // Throws the spear at `enemy` (a room the hero entered asks for it). With no target (it is
+    // gone) the spear is given up at once: bonus removed, sword back, hero not immortal.
     void TrowSpear(Enemy* enemy);
     // The release frame of the throw (animation event "Throw").
     void Trow();
 
     // ---- skills
+    // Does nothing while the hero is dead.
     void ApplySkill(ActiveSkillType activeSkillType);
     // The Splash hit (event of the "Ult" animation): enemies strictly closer than 4.
     void Splash();
@@ -154,6 +156,10 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void SetHeroLayer(int layer);
     void TeleportTo(const Vec3& position);
     void StopRunEffects();
+    // The Spear bonus leaves the active bonuses and the bonus panel.
+    void RemoveSpearBonus();
+    // Gives the spear up without a throw.
+    void DropSpear();
     // Takes Berserk's additions back (attack, "SpeedAttack", speed), if it runs.
     void EndBerserkAdditions();
     void DelayedOwned(float seconds, std::function<void()> call);

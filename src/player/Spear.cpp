@@ -1,5 +1,6 @@
 #include "player/Spear.h"
 
+#include "art/ModelView.h"
 #include "enemies/Enemy.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +9,15 @@
 #include "progression/QuestManager.h"
 
 namespace vm {
+
+void Spear::BuildLook(GameObject& spear) {
+    GameObject* look = spear.scene().CreateObject("SpearModel", &spear);
+    // The model points up its local +Y; a quarter turn about X lays it along +Z.
+    look->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& view = look->AddComponent<ModelView>();
+    view.model = "Spear";
+    view.Awake();  // builds the look now that the name is set
+}
 
 void Spear::Init(Enemy* enemy) {
     target = enemy;

@@ -5,6 +5,7 @@
 // critical hit, plays the target's hit effect, counts toward the CollectPower quest and
 // destroys itself. A spear whose target is gone destroys itself without a hit.
 // The hand spear itself carries this component with isFly false (it never moves on its own).
+// Both the hand spear and its thrown copy show the "Spear" model (BuildLook).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -24,6 +25,10 @@ class Spear : public Component {
 
     void Init(Enemy* target);
     void Update() override;
+
+    // Gives a spear object its look: the "Spear" model on a child turned so that its tip points
+    // along the object's forward, the way the flight faces its target.
+    static void BuildLook(GameObject& spear);
 };
 
 }  // namespace vm

@@ -162,6 +162,8 @@ void SkillUIItem::StopTutorSkill() {
 }
 
 void SkillUIItem::OnClick() {
+    // A dead hero fires nothing (and a skill would bring it back to its feet).
+    if (const Player* hero = Player::Instance(); hero && hero->isDeath) return;
     if (ManagerDung::MaxOpenedLvl() <= kAnalyticsMaxLvl)
         Analytics::Instance().LogEvent("Click_On_Skill_" + std::string(EnumName(activeSkillType)),
                                        {{"Level", ManagerDung::CurrentLvl()}});

@@ -1,5 +1,6 @@
 // The main scene as the game builds it: the hero's camera rig and run screen are wired, the
 // floating numbers show on screen, and the overview camera frames the built level.
+#include "core/MemoryGame.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -39,11 +40,8 @@ namespace {
 class MainSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameOptions options;
-        options.memoryStore = true;
-        options.logToFile = false;
         std::string error;
-        game = Game::Boot(options, error);
+        game = BootMemoryGame(error);
         ASSERT_NE(game, nullptr) << error;
     }
     void TearDown() override {

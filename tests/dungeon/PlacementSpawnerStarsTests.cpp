@@ -74,7 +74,26 @@ TEST_F(PlacementTest, AShortWalkOrNoSimpleRoomPlacesNothingAndTheFinishNeverHold
     MakePath("SFC");  // entry 1 is the finish: nothing there could be collected
     dung->SpawnBonusUnboarding();
     EXPECT_TRUE(Placed().empty());
+    // The run's bonus counter counts what was placed, so it can always be filled.
+    EXPECT_EQ(dung->GetMaxBonuses(), 0);
     Log::TakeCapturedProblems();
+}
+
+TEST_F(PlacementTest, TheBonusCounterCountsAFallenAwaySpearOut) {
+    SetLevel(15);
+    int withSpear = 0;
+    for (int run = 0; run < 40; ++run) {
+        MakePath("S222222F");  // no corridor: a drawn spear has nowhere to go
+        dung->SpawnBonuses();
+        const bool spear = std::count(dung->tempListBonus.begin(), dung->tempListBonus.end(),
+                                      BonusType::Spear) > 0;
+        withSpear += spear ? 1 : 0;
+        EXPECT_EQ(dung->GetMaxBonuses(), int(Placed().size()));
+        EXPECT_EQ(dung->GetMaxBonuses(), spear ? 4 : 5);
+        for (auto& r : dung->path) engine.scene().Destroy(&r->gameObject());
+        Frames(1);
+    }
+    EXPECT_GT(withSpear, 0);
 }
 
 TEST_F(PlacementTest, FromLevelTenFiveBonusesThreeDistinctKindsThenTwoGoldInDistinctRooms) {

@@ -2,6 +2,9 @@
 // and run-bound delays.
 #include "RoomGraphFixture.h"
 
+#include "art/ModelLibrary.h"
+#include "dungeon/DoorWithKey.h"
+#include "dungeon/FinishRoom.h"
 #include "dungeon/Key.h"
 #include "dungeon/Spawner.h"
 #include "hazards/Chest.h"
@@ -13,6 +16,7 @@
 #include "platform/effects/EffectsComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "root/EnemyComponents.h"
 #include "root/WorldComponents.h"
@@ -25,6 +29,20 @@ class RoomFlowTest : public RoomGraphFixture {
     void SetUp() override {
         RoomGraphFixture::SetUp();
         SetLevel(7);
+    }
+    // Two chest rooms, A set up, whose opening is locked on A's side; the lock's hint is the key
+    // model over the door, as the dungeon builds it.
+    auto LockedOpening() {
+        RoomDung& a = MakeRoom(RoomType::ChestRoom, "A");
+        RoomDung& b = MakeRoom(RoomType::ChestRoom, "B");
+        auto doors = Link(a, b, true);
+        a.InitRoom();
+        DoorWithKey& lock = *doors.first->doorWithKey;
+        GameObject* hint = engine.scene().CreateObject("KeyHint", &lock.gameObject());
+        ModelLibrary::Build(engine.scene(), "Key", hint);
+        hint->SetActive(false);
+        lock.canvas = hint;
+        return doors;
     }
     // A fighting room whose hand-set spawner makes level 7's three enemies.
     RoomDung& FightRoom() {
@@ -204,12 +222,8 @@ TEST_F(RoomFlowTest, CompletingBesideALockedDoorRemovesOurWallButLeavesTheGateSh
 }
 
 TEST_F(RoomFlowTest, ALockedDoorShowsTheHintWithoutAKeyAndOpensForBothSidesWithOne) {
-    RoomDung& a = MakeRoom(RoomType::ChestRoom, "A");
-    RoomDung& b = MakeRoom(RoomType::ChestRoom, "B");
-    auto [locked, far] = Link(a, b, true);
-    a.InitRoom();
+    auto [locked, far] = LockedOpening();
     DoorWithKey& lock = *locked->doorWithKey;
-    lock.canvas = engine.scene().CreateObject("Hint", &lock.gameObject());
     lock.OnTriggerEnter(*hero);
     EXPECT_TRUE(lock.isShow);
     EXPECT_FALSE(locked->gate->isOpen);
@@ -228,6 +242,67 @@ TEST_F(RoomFlowTest, ALockedDoorShowsTheHintWithoutAKeyAndOpensForBothSidesWithO
     EXPECT_FLOAT_EQ(wallet()[ResourceType::GoldKey], 1.0f);
     lock.OnTriggerEnter(*hero);
     EXPECT_FLOAT_EQ(wallet()[ResourceType::GoldKey], 1.0f) << "it never takes a second key";
+}
+
+TEST_F(RoomFlowTest, TheKeyHintFadesInOverHalfASecondAndAQuickReturnKeepsItShown) {
+    DoorWithKey& lock = *LockedOpening().first->doorWithKey;
+    GameObject* hint = lock.canvas.Get();
+    auto alpha = [&] {
+        std::vector<MeshRenderer*> meshes = hint->GetComponentsInChildren<MeshRenderer>(true);
+        EXPECT_FALSE(meshes.empty());
+        const float first = meshes.empty() ? -1.0f : meshes[0]->colour.w;
+        for (MeshRenderer* m : meshes) EXPECT_FLOAT_EQ(m->colour.w, first);
+        return first;
+    };
+    lock.OnTriggerEnter(*hero);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    Frames(15);  // a quarter of a second: part of the way
+    EXPECT_GT(alpha(), 0.3f);
+    EXPECT_LT(alpha(), 0.9f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+
+    lock.OnTriggerExit(*hero);
+    Frames(6);  // the 0.2 s fade out is running
+    EXPECT_LT(alpha(), 1.0f);
+    lock.OnTriggerEnter(*hero);
+    Frames(30);  // long past the old fade's end
+    EXPECT_TRUE(lock.isShow);
+    EXPECT_TRUE(hint->activeSelf());
+    Frames(10);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+}
+
+TEST_F(RoomFlowTest, TheFinishIsNamedByTheHighestLevelRunsOnceAndIsDoneOneSecondLater) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "first completion");
+        SetMaxOpenedLevel(replay ? 9 : 7);
+        SetLevel(7);
+        FinishRoom& finish = engine.scene().CreateObject("Finish")->AddComponent<FinishRoom>();
+        int completions = 0;
+        Subscription sub = ManagerDung::OnCompleteLvl.Subscribe([&] { ++completions; });
+        const std::size_t before = analytics->events.size();
+        finish.OnTriggerEnter(*stray);
+        EXPECT_EQ(analytics->events.size(), before) << "only the hero finishes";
+        finish.OnTriggerEnter(*hero);
+        finish.OnTriggerEnter(*hero);
+        ASSERT_EQ(analytics->events.size(), before + 1);
+        // Named before the level is advanced.
+        EXPECT_EQ(analytics->events.back().name,
+                  replay ? "Level_Replay_Complete" : "Level_Complete");
+        EXPECT_EQ(analytics->events.back().params.at("Level"), 7);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(dung->GetMaxOpenedLvl(), replay ? 9 : 8);
+        Frames(57);
+        EXPECT_FALSE(finish.isCompleteDung);
+        Frames(6);  // one second of game time
+        EXPECT_TRUE(finish.isCompleteDung);
+        finish.OnTriggerEnter(*hero);
+        Frames(70);
+        EXPECT_EQ(analytics->events.size(), before + 1);
+        EXPECT_EQ(completions, 1);
+    }
 }
 
 TEST_F(RoomFlowTest, AKeyFliesToTheHeroFromWithinOneAndAHalfAndAddsOneToTheWallet) {

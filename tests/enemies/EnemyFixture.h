@@ -1,7 +1,7 @@
 #pragma once
-// A fresh install with the systems a fight needs (tweens, physics, animation), the dungeon
-// manager, the game data center with its coin pool, a hero standing at the origin and a room
-// with a spawner whose enemies are made in code.
+// A fresh install with the systems a fight needs (tweens, physics, animation), the content's
+// enemy and hazard templates, the dungeon manager, the game data center with the content's
+// coin pool, a hero standing at the origin and a room with a spawner.
 
 #include "dungeon/RoomDung.h"
 #include "dungeon/Spawner.h"
@@ -12,6 +12,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerLoader.h"
+#include "platform/content/PrefabLoader.h"
 #include "platform/effects/EffectsComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
@@ -33,14 +34,19 @@ class EnemyFixture : public GameDataFixture {
         engine.AddSystem<TweenSystem>();
         engine.AddSystem<PhysicsWorld>();
         engine.AddSystem<AnimationSystem>();
-        GameDataFixture::SetUp();
-        Random::Seed(11);
         (void)AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim");
         RegisterAnimationComponents(ComponentRegistry::Global());
         RegisterEffectsComponents(ComponentRegistry::Global());
         RegisterEnemyComponents(ComponentRegistry::Global());
         RegisterWorldComponents(ComponentRegistry::Global());
-        center->poolCollectable = Pool<Collectable>(CoinTemplate());
+        // The content's templates, before the data root looks up its coin.
+        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
+            const ContentStatus status = LoadAllPrefabs(folder);
+            ASSERT_TRUE(status.ok()) << status.Message();
+        }
+        GameDataFixture::SetUp();
+        Random::Seed(11);
+        center->poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
 
         GameObject* heroObject = engine.scene().CreateObject("Hero");
         heroObject->SetLayer(Player::kLayer);
@@ -81,20 +87,6 @@ class EnemyFixture : public GameDataFixture {
         enemy.InitEnemy(lvl, spawner);
         room->enemies.push_back(&enemy);
         return enemy;
-    }
-
-    // The coin pickup: a Collectable with one child model per resource.
-    static PrefabPtr CoinTemplate() {
-        auto prefab = std::make_shared<Prefab>();
-        prefab->id = "test/coin";
-        prefab->root.name = "Coin";
-        prefab->root.components.push_back({"Collectable", {{"speedFly", 8.0}}});
-        for (const char* name : {"Gold", "GoldKey", "Scroll", "Gem"}) {
-            PrefabNode model;
-            model.name = name;
-            prefab->root.children.push_back(model);
-        }
-        return prefab;
     }
 
     // Coins handed out by the pool, in the room's order.

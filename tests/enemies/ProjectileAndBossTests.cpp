@@ -10,18 +10,17 @@
 
 namespace vm {
 
+// Projectiles as the enemies make them: the content's templates.
 class ProjectileTest : public EnemyFixture {
   protected:
     // What the hero regenerates (0.5 per second) over a test's flight time.
     static constexpr float kRegen = 1.0f;
-    // A flying trigger with a kinematic body, moving along +Z from `from`.
+    // A copy of template `id` at `from`, unparented.
     template <class T>
-    T& MakeProjectile(const Vec3& from) {
-        GameObject* o = engine.scene().CreateObject("Projectile");
+    T& Make(const char* id, const Vec3& from) {
+        GameObject* o = engine.scene().Instantiate(PrefabLibrary::Global().Find(id), nullptr);
         o->SetPosition(from);
-        o->AddComponent<Rigidbody>().isKinematic = true;
-        o->AddComponent<SphereCollider>().isTrigger = true;
-        return o->AddComponent<T>();
+        return *o->GetComponent<T>();
     }
     void Wall(const Vec3& at) {
         GameObject* wall = engine.scene().CreateObject("Wall");
@@ -32,7 +31,7 @@ class ProjectileTest : public EnemyFixture {
 
 TEST_F(ProjectileTest, AnArrowHitsTheHeroOnceWithItsOwnersAttack) {
     Enemy& archer = MakeEnemy<MeleeEnemy>(EnemyType::OrcArcher, 3, {0.0f, 0.0f, -8.0f});
-    Ref<Bullet> arrow = &MakeProjectile<Bullet>({0.0f, 1.0f, -6.0f});
+    Ref<Bullet> arrow = &Make<Bullet>("enemies/Arrow", {0.0f, 1.0f, -6.0f});
     arrow->Init(&archer, {0.0f, 0.5f, 0.0f});
     Seconds(1.0f);
     EXPECT_NEAR(hero->hp, 40.0f - archer.attack, kRegen);
@@ -42,7 +41,7 @@ TEST_F(ProjectileTest, AnArrowHitsTheHeroOnceWithItsOwnersAttack) {
 TEST_F(ProjectileTest, AnArrowThatMeetsAWallFirstIsDestroyedWithoutDamage) {
     Enemy& archer = MakeEnemy<MeleeEnemy>(EnemyType::OrcArcher, 3, {0.0f, 0.0f, -8.0f});
     Wall({0.0f, 0.0f, -3.0f});
-    Ref<Bullet> arrow = &MakeProjectile<Bullet>({0.0f, 1.0f, -6.0f});
+    Ref<Bullet> arrow = &Make<Bullet>("enemies/Arrow", {0.0f, 1.0f, -6.0f});
     arrow->Init(&archer, {0.0f, 0.5f, 0.0f});
     Seconds(1.0f);
     EXPECT_FALSE(arrow);
@@ -54,12 +53,11 @@ TEST_F(ProjectileTest, ABombExplodesWhereTheHeroStoodAndMissesAHeroWhoMoved) {
     for (bool heroMoves : {false, true}) {
         SetHero(40);
         hero->gameObject().SetPosition({0.0f, 0.0f, 0.0f});
-        GameObject* o = engine.scene().CreateObject("Bomb");
-        o->SetPosition({0.0f, 1.5f, -6.0f});
-        Ref<ShamanBullet> bomb = &o->AddComponent<ShamanBullet>();
+        Ref<ShamanBullet> bomb = &Make<ShamanBullet>("enemies/ShamanBomb", {0.0f, 1.5f, -6.0f});
         bool finished = false;
         bomb->Init(&shaman, hero->gameObject().position());
         bomb->Fly([&] { finished = true; });
+        // The template's blast radius is 1.7: a step of 2 is out of it.
         if (heroMoves) hero->gameObject().SetPosition({2.0f, 0.0f, 0.0f});
         Seconds(0.8f);
         EXPECT_TRUE(finished);
@@ -70,13 +68,20 @@ TEST_F(ProjectileTest, ABombExplodesWhereTheHeroStoodAndMissesAHeroWhoMoved) {
 }
 
 TEST_F(ProjectileTest, TheWarningCircleFadesInPulsesAndGoesOffAtOnce) {
-    GameObject* o = engine.scene().CreateObject("alarmZone");
-    engine.scene().CreateObject("zone", o);
-    AlarmZone& zone = o->AddComponent<AlarmZone>();
+    GameObject* shaman = engine.scene().Instantiate(
+        PrefabLibrary::Global().Find("enemies/OrcShaman"), &spawner->gameObject());
+    shaman->GetComponent<Enemy>()->InitEnemy(3, spawner);
+    AlarmZone& zone = *shaman->GetComponentInChildren<AlarmZone>(true);
+    ASSERT_TRUE(zone.zone);
+    EXPECT_FALSE(zone.zone->activeSelf());  // off until a cast
     zone.OnZone(1.7f);
-    Seconds(0.7f);
+    Seconds(0.3f);
+    EXPECT_GT(zone.alpha, 0.1f);
+    EXPECT_LT(zone.alpha, 0.3f);
+    Seconds(0.4f);
     EXPECT_NEAR(zone.alpha, 0.4f, 1e-4f);
     EXPECT_TRUE(zone.zone->activeSelf());
+    EXPECT_TRUE(zone.scaleTween.IsActive());  // pulsing
     zone.OffZone();
     EXPECT_EQ(zone.alpha, 0.0f);
     EXPECT_FALSE(zone.zone->activeSelf());
@@ -85,8 +90,8 @@ TEST_F(ProjectileTest, TheWarningCircleFadesInPulsesAndGoesOffAtOnce) {
 
 TEST_F(ProjectileTest, EachAxeHitsTheHeroOnceAndAMissFliesOn) {
     Enemy& boss = MakeEnemy<MeleeEnemy>(EnemyType::OrcBoss, 5, {0.0f, 0.0f, -8.0f});
-    Ref<AxeBoss> hit = &MakeProjectile<AxeBoss>({0.0f, 1.0f, -5.0f});
-    AxeBoss& miss = MakeProjectile<AxeBoss>({5.0f, 1.0f, -5.0f});
+    Ref<AxeBoss> hit = &Make<AxeBoss>("enemies/BossAxe", {0.0f, 1.0f, -5.0f});
+    AxeBoss& miss = Make<AxeBoss>("enemies/BossAxe", {5.0f, 1.0f, -5.0f});
     hit->Init(&boss);
     miss.Init(&boss);
     Seconds(1.5f);
@@ -144,10 +149,7 @@ TEST_F(BossTest, TheSlamHurtsOnlyInsideItsBoxAndWithoutTheHitSound) {
 
 TEST_F(BossTest, AThrowSendsOneAxeFromEverySpawnPoint) {
     OrcBoss& boss = MakeBoss();
-    auto axe = std::make_shared<Prefab>();
-    axe->id = "test/axe";
-    axe->root.components.push_back({"AxeBoss", {{"speedM", 9.0}, {"speedR", 720.0}}});
-    boss.axeBoss = axe;
+    boss.axeBoss = PrefabLibrary::Global().Find("enemies/BossAxe");
     for (float yaw : {-20.0f, 0.0f, 20.0f}) {
         GameObject* p = engine.scene().CreateObject("p", &boss.gameObject());
         p->SetLocalEulerAngles({0.0f, yaw, 0.0f});

@@ -8,22 +8,16 @@
 #include "hazards/Fantain.h"
 #include "hazards/SimpleObstacle.h"
 #include "hazards/Spikes.h"
-#include "platform/content/PrefabLoader.h"
 #include "platform/effects/LineRenderer.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderFrame.h"
 
 namespace vm {
 
 class TemplateTest : public EnemyFixture {
   protected:
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"}) {
-            const ContentStatus status = LoadAllPrefabs(folder);
-            ASSERT_TRUE(status.ok()) << status.Message();
-        }
-    }
     GameObject* Make(const std::string& id) {
         return engine.scene().Instantiate(PrefabLibrary::Global().Find(id), &spawner->gameObject());
     }
@@ -95,6 +89,60 @@ TEST_F(TemplateTest, SpawnersMakeEachKindFromTheEnemyAssetsTemplate) {
     ASSERT_NE(dynamic_cast<RangeEnemy*>(archer), nullptr);
     EXPECT_EQ(archer->gameObject().parent(), &spawner->gameObject());
     EXPECT_EQ(archer->gameObject().position(), Vec3(1.0f, 0.0f, 2.0f));
+}
+
+}  // namespace vm
+
+namespace vm {
+
+TEST_F(TemplateTest, TheArchersAimingLineGoesWithItsDeath) {
+    auto* archer = Make("enemies/OrcArcher")->GetComponent<RangeEnemy>();
+    archer->InitEnemy(3, spawner);
+    room->enemies.push_back(archer);
+    archer->OnAgro();
+    archer->OnRay();
+    ASSERT_TRUE(archer->rayLine->IsVisible());
+    archer->ApplyDamage(2.0f * archer->hpMax, false, true);
+    ASSERT_TRUE(archer->isDeath);
+    EXPECT_FALSE(archer->rayLine->IsVisible());
+}
+
+TEST_F(TemplateTest, TheShamansCircleFadesToFourTenthsAndComesBackUnderItOnGiveUpOrDeath) {
+    auto* shaman = Make("enemies/OrcShaman")->GetComponent<MagEnemy>();
+    shaman->InitEnemy(3, spawner);
+    room->enemies.push_back(shaman);
+    GameObject& circle = shaman->alarmZone->gameObject();
+    for (bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "give-up");
+        SetHero(40);
+        hero->gameObject().SetPosition({0.0f, 0.0f, 4.0f});
+        shaman->Cast();  // the wind-up, without the attack loop casting again
+        EXPECT_NE(circle.parent(), &shaman->gameObject());
+        EXPECT_NEAR(circle.position().z, 4.0f, 1e-4f);
+        Seconds(0.3f);
+        EXPECT_GT(shaman->alarmZone->alpha, 0.0f);
+        EXPECT_LT(shaman->alarmZone->alpha, 0.4f);  // fading in, not popping
+        Seconds(0.4f);
+        // Every mesh of the circle is drawn at 0.4, blended after the opaque scene.
+        std::vector<MeshRenderer*> meshes = circle.GetComponentsInChildren<MeshRenderer>();
+        ASSERT_FALSE(meshes.empty());
+        for (MeshRenderer* m : meshes) EXPECT_NEAR(m->colour.w, 0.4f, 1e-4f);
+        RenderFrame frame;
+        SceneCollector().Collect(engine.scene(), frame);
+        std::size_t translucent = 0;
+        for (const MeshBatch& b : frame.transparent) translucent += b.count;
+        EXPECT_GE(translucent, meshes.size());
+
+        if (dies) {
+            shaman->ApplyDamage(2.0f * shaman->hpMax, false, true);
+        } else {
+            shaman->OnAgro();
+            hero->isDeath = true;  // the enemies of a dead hero give up
+            shaman->LifeCycle();
+        }
+        EXPECT_EQ(circle.parent(), &shaman->gameObject());
+        EXPECT_EQ(shaman->alarmZone->alpha, 0.0f);
+    }
 }
 
 }  // namespace vm

@@ -1,7 +1,9 @@
 #include "HeroFixture.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/SkillLesson.h"
+#include "progression/SkillPanel.h"
 #include "progression/SkillUIItem.h"
 
 namespace vm {
@@ -152,6 +154,43 @@ TEST_F(SkillButtonTest, TheLessonReleasesOnlyTheEnemiesItFroze) {
     EXPECT_FALSE(SkillLesson::IsFrozen(&frozen));
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().name, "Click_On_Skill_Splash");
+}
+
+TEST_F(SkillButtonTest, APressWhileTheHeroIsDeadFiresNothing) {
+    hero->ApplyDamage(hero->hp, false);
+    ASSERT_TRUE(hero->isDeath);
+    item->blockPanel->gameObject().SetActive(false);
+    const std::size_t events = analytics->events.size();
+    item->OnClick();
+    Seconds(1.5);
+    EXPECT_FALSE(item->blockPanel->gameObject().activeSelf());  // no cooldown
+    EXPECT_FALSE(Mover().isActive);
+    EXPECT_EQ(analytics->events.size(), events);
+}
+
+TEST_F(SkillButtonTest, ThePanelShowsFromLevelTwoAndShowingClearsARunningCooldown) {
+    auto& panel = engine.scene().CreateObject("Skills")->AddComponent<SkillPanel>();
+    panel.canvasGroup = &panel.gameObject().AddComponent<CanvasGroup>();
+    panel.items = {item};
+    panel.Hide();
+    item->startCD();
+    Seconds(1.0);
+    dung->lvl.SetValue(1);
+    panel.Show();  // the first level keeps the panel hidden, cooldown and all
+    EXPECT_FLOAT_EQ(panel.canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(panel.canvasGroup->interactable);
+    EXPECT_TRUE(item->blockPanel->gameObject().activeSelf());
+
+    dung->lvl.SetValue(2);
+    panel.Show();
+    EXPECT_FLOAT_EQ(panel.canvasGroup->alpha, 1.0f);
+    EXPECT_TRUE(panel.canvasGroup->interactable && panel.canvasGroup->blocksRaycasts);
+    EXPECT_FALSE(item->blockPanel->gameObject().activeSelf());
+    EXPECT_FALSE(item->timerTxt->gameObject().activeSelf());
+    EXPECT_FALSE(item->tweenNumber.IsActive());
+    EXPECT_FALSE(item->tweenFade.IsActive());
+    Seconds(1.0);  // slid back to its resting place
+    EXPECT_NEAR(glm::distance(item->gameObject().localPosition(), item->posStart), 0.0f, 1e-3f);
 }
 
 }  // namespace vm

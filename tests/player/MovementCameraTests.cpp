@@ -135,4 +135,15 @@ TEST_F(CameraTest, ALevelLoadResetsTheOverviewAndTheShakeSettles) {
     EXPECT_FALSE(cam->isOnNavigation);
 }
 
+TEST_F(CameraTest, LeavingTheOverviewLeavesADeadHeroStill) {
+    cam->EnableNavigation();
+    hero->ApplyDamage(hero->hp, false);
+    ASSERT_TRUE(hero->isDeath);
+    input->FeedPointerDown(kMousePointer, {100, 100});
+    Frames(1);
+    EXPECT_FALSE(cam->isOnNavigation);
+    EXPECT_TRUE(cam->moveCam->activeSelf());
+    EXPECT_FALSE(Mover().isActive);
+}
+
 }  // namespace vm

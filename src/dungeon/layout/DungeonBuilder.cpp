@@ -384,12 +384,20 @@ bool DungeonBuilder::Build() {
         }
         dung.obstacles = traps;
         if (m.button) {
-            GameObject* b = make.Child(room, "ObstacleButton", *m.button);
-            make.Trigger(b, {1.2f, 0.5f, 1.2f}, kRoomTriggerLayer);
-            make.Box(b, "Plate", {0, 0.05f, 0}, {1.0f, 0.1f, 1.0f}, palette::kDanger);
-            ObstacleButton& btn = b->AddComponent<ObstacleButton>();
-            btn.obstacles = traps;
-            dung.obstacleButton = &btn;
+            // The button's template carries its pressed part and its two looks.
+            GameObject* b = nullptr;
+            if (PrefabPtr t = PrefabLibrary::Global().Find("hazards/ObstacleButton")) {
+                b = s.Instantiate(t, room);
+                b->SetLocalPosition(*m.button);
+            } else {
+                b = make.Child(room, "ObstacleButton", *m.button);
+                make.Trigger(b, {1.2f, 0.5f, 1.2f}, kRoomTriggerLayer);
+                make.Box(b, "Plate", {0, 0.05f, 0}, {1.0f, 0.1f, 1.0f}, palette::kDanger);
+            }
+            ObstacleButton* btn = b->GetComponent<ObstacleButton>();
+            if (!btn) btn = &b->AddComponent<ObstacleButton>();
+            btn->obstacles = traps;
+            dung.obstacleButton = btn;
         }
         if (m.key) {
             GameObject* k = make.Child(room, "Key", *m.key + Vec3(0, 1.0f, 0));

@@ -39,7 +39,7 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
     const MeshLibrary& library = MeshLibrary::Shared();
     const std::size_t meshCount = library.Count();
     Reset(opaque_, meshCount);
-    Reset(transparent_, meshCount);
+    transparent_.clear();
     while (bounds_.size() < meshCount)
         bounds_.push_back(BoundsOf(library.Get(MeshId(bounds_.size()))));
     const bool cull = frame.camera.cullToView;
@@ -59,11 +59,24 @@ void SceneCollector::Collect(const Scene& scene, RenderFrame& frame) {
             ++frame.culled;
             continue;
         }
-        auto& bucket = r->colour.w < 1.0f ? transparent_[r->mesh] : opaque_[r->mesh];
-        bucket.push_back({model, r->colour, Vec4(r->emissive, 0.0f)});
+        const InstanceData data{model, r->colour, Vec4(r->emissive, 0.0f)};
+        if (r->colour.w < 1.0f) {
+            const Vec3 toEye = Vec3(model[3]) - frame.camera.position;
+            transparent_.push_back({glm::dot(toEye, toEye), r->mesh, data});
+        } else {
+            opaque_[r->mesh].push_back(data);
+        }
     }
     Flatten(opaque_, frame, frame.opaque);
-    Flatten(transparent_, frame, frame.transparent);
+    // Blending needs what lies behind drawn first; runs of one mesh stay one batch.
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+    for (const Translucent& t : transparent_) {
+        if (frame.transparent.empty() || frame.transparent.back().mesh != t.mesh)
+            frame.transparent.push_back({t.mesh, uint32_t(frame.instances.size()), 0});
+        ++frame.transparent.back().count;
+        frame.instances.push_back(t.data);
+    }
 
     for (const BlobShadow* s : BlobShadow::All()) {
         if (!s->IsActiveAndEnabled()) continue;

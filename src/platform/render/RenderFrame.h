@@ -43,9 +43,11 @@ struct RenderFrame {
     Vec4 clearColour{0.1f, 0.09f, 0.12f, 1.0f};
 
     std::vector<InstanceData> instances;
-    std::vector<MeshBatch> opaque;       // alpha == 1
-    std::vector<MeshBatch> transparent;  // alpha < 1, drawn blended after the shadows
-    std::vector<InstanceData> shadows;   // discs on the floor, one draw
+    std::vector<MeshBatch> opaque;  // alpha == 1
+    // alpha < 1, drawn blended after the shadows, farthest from the eye first; consecutive
+    // instances of one mesh share a batch.
+    std::vector<MeshBatch> transparent;
+    std::vector<InstanceData> shadows;  // discs on the floor, one draw
     EffectsFrame effects;
     uint32_t culled = 0;  // meshes and shadows left out because the camera cannot see them
 
@@ -71,7 +73,12 @@ class SceneCollector {
 
   private:
     std::vector<std::vector<InstanceData>> opaque_;
-    std::vector<std::vector<InstanceData>> transparent_;
+    struct Translucent {
+        float depth;  // squared distance from the eye
+        MeshId mesh;
+        InstanceData data;
+    };
+    std::vector<Translucent> transparent_;
     std::vector<BoundingSphere> bounds_;  // per mesh id; meshes never change once added
 };
 

@@ -177,6 +177,32 @@ TEST_F(RenderFrameTest, TranslucentColoursGoToTheirOwnBatchesAfterTheOpaqueOnes)
     EXPECT_FLOAT_EQ(frame.instances[frame.transparent[0].first].colour.w, 0.5f);
 }
 
+TEST_F(RenderFrameTest, TranslucentInstancesAreDrawnFarthestFromTheEyeFirst) {
+    // Near box, far box, a ball between them: three batches, back to front.
+    Cube({0, 0, 2}, {1, 0, 0, 0.5f});
+    Cube({0, 0, 9}, {0, 1, 0, 0.5f});
+    GameObject* ball = engine.scene().CreateObject("Ball");
+    ball->SetPosition({0, 0, 5});
+    ball->AddComponent<MeshRenderer>(meshes.sphere, Vec4(0, 0, 1, 0.4f));
+    RenderFrame frame;
+    frame.camera.position = {0, 0, 0};
+    SceneCollector().Collect(engine.scene(), frame);
+    ASSERT_EQ(frame.transparent.size(), 3u);
+    const float z[3] = {9.0f, 5.0f, 2.0f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(frame.transparent[i].count, 1u);
+        EXPECT_FLOAT_EQ(frame.instances[frame.transparent[i].first].model[3].z, z[i]);
+    }
+    EXPECT_EQ(frame.transparent[1].mesh, meshes.sphere);
+
+    // Seen from the other side the order turns round.
+    frame.Clear();
+    frame.camera.position = {0, 0, 20};
+    SceneCollector().Collect(engine.scene(), frame);
+    ASSERT_EQ(frame.transparent.size(), 3u);
+    EXPECT_FLOAT_EQ(frame.instances[frame.transparent[0].first].model[3].z, 2.0f);
+}
+
 TEST_F(RenderFrameTest, InactiveDisabledAndDestroyedObjectsAreNotDrawn) {
     GameObject* hidden = Cube({0, 0, 0});
     GameObject* disabled = Cube({1, 0, 0});
