@@ -23,6 +23,7 @@ struct AppOptions {
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
+    bool fountain = false;    // developer aid: with --level, the hero stands hurt by a fountain
 };
 
 // Runs the game with these options; returns the process exit code.

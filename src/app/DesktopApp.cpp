@@ -3,6 +3,7 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "app/FountainAid.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/UiScript.h"
@@ -156,7 +157,8 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath, levelDone, adRequest;
+    Subscription printPath, levelDone, adRequest, toFountain;
+    FountainAid fountainAid;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
@@ -180,6 +182,9 @@ int RunApp(const AppOptions& options) {
                     AdType::Rewarded, [] { std::printf("Vaultmire: the ad paid its reward\n"); },
                     [] { std::printf("Vaultmire: the ad ended without its reward\n"); });
             });
+        if (options.fountain)
+            toFountain = LoadScreenInGame::OnFinishLoadForGame().Subscribe(
+                [&fountainAid] { (void)fountainAid.Start(); });
         levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
             ManagerDung* manager = ManagerDung::Instance();
             if (!manager || !manager->currentDung) return;
@@ -252,12 +257,14 @@ int RunApp(const AppOptions& options) {
             input.arrowsSteer = hero && !hero->isDeath && manager && manager->isWorkTimer;
         }
         engine.Frame(dt);
+        fountainAid.Update(dt);
         ++frame;
         if (!window) continue;
         if (!options.screenshot.empty() && frame == frames)
             ok = SaveScreenshot(*window, options.screenshot);
         window->Swap();
     }
+    fountainAid.Report();
     const double loopSeconds = Seconds(Clock::now() - loopStart);
     const auto [rss, peak] = MemoryMb();
     const DrawStats& stats = renderer->stats();

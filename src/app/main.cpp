@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
                    "Developer aid: with --level, the player's Nth rewarded ad request once the run "
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--fountain", options.fountain,
+                 "Developer aid: with --level, once the run starts the hero stands hurt by the "
+                 "level's first fountain, lit (its heal button's place is printed)");
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {
