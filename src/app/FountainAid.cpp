@@ -42,7 +42,9 @@ bool FountainAid::Start() {
     room->CompleteRoom();
     hero->hp = float(hero->hpMax) * 0.1f;
     fountain->gameObject().SetActive(true);
-    hero->TeleportTo(fountain->gameObject().position() + Vec3(0.0f, 0.0f, -1.6f));
+    // Off the hero's layer for the jump, as a respawn does, so no trigger on the way sees it.
+    hero->gameObject().SetLayer(0);
+    hero->gameObject().SetPosition(fountain->gameObject().position() + Vec3(0.0f, 0.0f, -1.6f));
     started_ = true;
     std::printf("Vaultmire: the hero stands at %.0f/%d hit points by the fountain\n", hero->hp,
                 hero->hpMax);
@@ -52,6 +54,8 @@ bool FountainAid::Start() {
 void FountainAid::Update(double dt) {
     if (!started_ || printed_) return;
     since_ += dt;
+    if (Player* hero = Player::Instance(); hero && since_ >= 0.2 && hero->gameObject().layer() == 0)
+        hero->gameObject().SetLayer(Player::kLayer);  // arrived: the fountain's trigger sees it
     if (since_ < 1.0) return;
     printed_ = true;
     RoomDung* room = nullptr;

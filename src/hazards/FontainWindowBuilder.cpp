@@ -31,34 +31,34 @@ Window& BuildFontainWindow(Scene& scene, GameObject& layer) {
     UiPicture(UiFill(scene, root, "Dim"), "", Color(0.05f, 0.03f, 0.08f, 0.6f),
               /*catchesTouches=*/true);
 
-    GameObject* panel = UiPlaced(scene, root, "Panel", {0.5f, 0.5f}, {880, 1060}, {0, 40});
+    GameObject* panel = UiPlaced(scene, root, "Panel", {0.5f, 0.5f}, {880, 1160}, {0, 30});
     UiPicture(panel, "Panel", Vec4(1.0f), true).type = ImageType::Sliced;
 
-    UiLocalizedLabel(UiPlaced(scene, panel, "Title", {0.5f, 1.0f}, {720, 110}, {0, -95}),
+    UiLocalizedLabel(UiPlaced(scene, panel, "Title", {0.5f, 1.0f}, {620, 110}, {0, -95}),
                      "UI_Fountain_Title", 64.0f)
         .color = kTitleInk;
 
-    GameObject* glow = UiPlaced(scene, panel, "Glow", {0.5f, 1.0f}, {400, 400}, {0, -350});
-    UiPicture(glow, "Glow", Rgb(0x8fe3ff));
+    GameObject* glow = UiPlaced(scene, panel, "Glow", {0.5f, 1.0f}, {420, 420}, {0, -330});
+    UiPicture(glow, "Glow", Rgb(0x4cc3ff));
     glow->AddComponent<UiGlowPulse>().Play();
-    UiPicture(UiPlaced(scene, panel, "Heart", {0.5f, 1.0f}, {230, 230}, {0, -350}), "Heart");
+    UiPicture(UiPlaced(scene, panel, "Heart", {0.5f, 1.0f}, {230, 230}, {0, -330}), "Heart");
 
     Text& info =
-        UiLocalizedLabel(UiPlaced(scene, panel, "Info", {0.5f, 1.0f}, {740, 150}, {0, -625}),
+        UiLocalizedLabel(UiPlaced(scene, panel, "Info", {0.5f, 1.0f}, {760, 150}, {0, -590}),
                          "UI_Fountain_Info", 44.0f);
     info.color = kBodyInk;
     info.settings.bold = false;
 
     // Free and advertisement heals share a place: the window shows exactly one of them.
-    Button& free = OfferButton(scene, panel, "btnFreeHeal", "ButtonGreen", 350);
+    Button& free = OfferButton(scene, panel, "btnFreeHeal", "ButtonGreen", 370);
     UiLocalizedLabel(Caption(scene, free), "Free", 60.0f);
-    Button& watch = OfferButton(scene, panel, "btnWatchForHeal", "ButtonBlue", 350);
+    Button& watch = OfferButton(scene, panel, "btnWatchForHeal", "ButtonBlue", 370);
     UiPicture(UiPlaced(scene, &watch.gameObject(), "AdIcon", {0.0f, 0.5f}, {96, 96}, {80, 4}),
               "Ad");
     UiLocalizedLabel(Caption(scene, watch), "Watch", 60.0f);
     watch.gameObject().SetActive(false);
 
-    Button& buy = OfferButton(scene, panel, "btnBuyForHeal", "ButtonYellow", 170);
+    Button& buy = OfferButton(scene, panel, "btnBuyForHeal", "ButtonYellow", 180);
     UiLabel(Caption(scene, buy), std::to_string(int(FontainWindow::kGemPrice)) +
                                      " <sprite name=\"Gem\">",
             60.0f);

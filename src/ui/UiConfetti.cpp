@@ -46,7 +46,7 @@ void UiConfetti::Burst(int count) {
                          rt->anchoredPosition = top + Vec2(wave * sway, -drop * t);
                          o->SetLocalEulerAngles({0.0f, 0.0f, spin * t});
                          if (Image* im = img.Get())
-                             im->color.a = std::clamp((1.0f - t) * 4.0f, 0.0f, 1.0f);
+                             im->color.w = std::clamp((1.0f - t) * 4.0f, 0.0f, 1.0f);
                      })
             .SetEase(Ease::Linear)
             .SetDelay(Random::Range(0.0f, spawnSeconds))

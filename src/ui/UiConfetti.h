@@ -9,9 +9,9 @@
 // (or a scrap) ends their falls without touching them again.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/ui/UiGeometry.h"
 
 #include <vector>
 

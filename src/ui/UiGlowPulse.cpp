@@ -15,7 +15,7 @@ void UiGlowPulse::Play() {
                  .SetLoops(kInfiniteLoops, LoopType::Yoyo)
                  .SetTimeBase(timeBase);
     if (Image* image = GetComponent<Image>()) {
-        image->color.a = maxAlpha;
+        image->color.w = maxAlpha;
         fade_ = UiTween::Fade(image, minAlpha, half)
                     .SetEase(Ease::InOutSine)
                     .SetLoops(kInfiniteLoops, LoopType::Yoyo)
@@ -27,7 +27,7 @@ void UiGlowPulse::Stop() {
     swell_.Kill();
     fade_.Kill();
     gameObject().SetLocalScale(Vec3(1.0f));
-    if (Image* image = GetComponent<Image>()) image->color.a = maxAlpha;
+    if (Image* image = GetComponent<Image>()) image->color.w = maxAlpha;
 }
 
 }  // namespace vm

@@ -3,6 +3,7 @@
 // an offscreen GL context and written to ui_screen.png in the working directory, so the look can
 // be checked.
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiScreenFixture.h"
 #include "platform/ui/VideoPlayerStandIn.h"
@@ -197,6 +198,9 @@ TEST_F(GameArtScreen, DrawsTheMenusPiecesAtPhoneSize) {
             {100, 100});
     }
     EXPECT_GT(DrawAndSave(scene, w, h, "ui_menu_art.png"), 500u);
+    // Every piece still packs, in the page size the renderer is known to hold (docs/ui.md).
+    const AtlasPage& page = SpriteAtlas::Shared().artPage();
+    EXPECT_LE(page.width * page.height, 2048 * 1024);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(UiEffectsTest, RaysTurnClockwiseAtTheirRateUntilStoppedOrGone) {
     rays.degreesPerSecond = 90.0f;
     rays.Play();
     Run(0.5);
-    EXPECT_NEAR(TurnZ(*o), -45.0f, 1.0f);
+    EXPECT_NEAR(TurnZ(*o), -45.0f, 2.0f);  // it begins on the frame after Play
     EXPECT_TRUE(rays.IsTurning());
     rays.Stop();
     const float stopped = TurnZ(*o);
@@ -79,13 +79,13 @@ TEST_F(UiEffectsTest, AGlowSwellsAndDimsOnceAPeriodAndStopsAtRest) {
     glow.Play();
     Run(0.5);  // the far end of the breath
     EXPECT_NEAR(o->localScale().x, 1.2f, 0.01f);
-    EXPECT_NEAR(o->GetComponent<Image>()->color.a, 0.4f, 0.02f);
+    EXPECT_NEAR(o->GetComponent<Image>()->color.w, 0.4f, 0.02f);
     Run(0.5);  // and back
     EXPECT_NEAR(o->localScale().x, 1.0f, 0.01f);
     Run(0.25);
     glow.Stop();
     EXPECT_EQ(o->localScale(), Vec3(1.0f));
-    EXPECT_EQ(o->GetComponent<Image>()->color.a, 1.0f);
+    EXPECT_EQ(o->GetComponent<Image>()->color.w, 1.0f);
     EXPECT_FALSE(glow.IsPulsing());
 }
 
@@ -120,7 +120,7 @@ TEST_F(UiEffectsTest, ConfettiStoppedOrDestroyedMidFallIsNeverTouchedAgain) {
     confetti.Burst(5);
     Run(0.3);
     confetti.Stop();
-    Run(kStep);
+    Run(2 * kStep);  // the scraps go at the frame's end; their falls see it on the next
     EXPECT_EQ(o->childCount(), 0u);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 
@@ -134,7 +134,11 @@ TEST_F(UiEffectsTest, ConfettiStoppedOrDestroyedMidFallIsNeverTouchedAgain) {
 // A controller that only names its states, as the screens' gift and banner have.
 std::shared_ptr<AnimatorController> StatesOnly(std::initializer_list<const char*> names) {
     auto c = std::make_shared<AnimatorController>();
-    for (const char* n : names) c->states.push_back(AnimState{.name = n, .length = 1.0f});
+    for (const char* n : names) {
+        AnimState state;
+        state.name = n;
+        c->states.push_back(state);
+    }
     c->Finish();
     return c;
 }
