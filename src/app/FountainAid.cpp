@@ -6,6 +6,7 @@
 #include "hazards/Fantain.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
 #include "player/Player.h"
 #include "services/AudioManager.h"
@@ -25,14 +26,31 @@ Fantain* FirstFountain(RoomDung** room) {
         }
     return nullptr;
 }
+
+// No level's graph holds a fountain room yet: the spawn room gets one from the fountain's
+// template, as the builder places one.
+Fantain* FountainInSpawnRoom(RoomDung** room) {
+    ManagerDung* manager = ManagerDung::Instance();
+    RoomDung* spawn = manager ? manager->GetSpawnRoom() : nullptr;
+    PrefabPtr prefab = PrefabLibrary::Global().Find("hazards/fountain");
+    if (!spawn || !prefab) return nullptr;
+    GameObject* made = spawn->scene().Instantiate(prefab, &spawn->gameObject());
+    if (!made) return nullptr;
+    made->SetLocalPosition(Vec3(3.0f, 0.0f, 3.0f));
+    made->SetActive(false);
+    spawn->fantain = made->GetComponent<Fantain>();
+    *room = spawn;
+    return spawn->fantain.Get();
+}
 }  // namespace
 
 bool FountainAid::Start() {
     RoomDung* room = nullptr;
     Fantain* fountain = FirstFountain(&room);
+    if (!fountain) fountain = FountainInSpawnRoom(&room);
     Player* hero = Player::Instance();
     if (!fountain || !hero) {
-        std::printf("Vaultmire: this level has no fountain\n");
+        std::printf("Vaultmire: no fountain could be placed\n");
         return false;
     }
     // The room is cleared: its enemies go, so that the hurt hero is left alone at the water.
@@ -42,9 +60,11 @@ bool FountainAid::Start() {
     room->CompleteRoom();
     hero->hp = float(hero->hpMax) * 0.1f;
     fountain->gameObject().SetActive(true);
-    // Off the hero's layer for the jump, as a respawn does, so no trigger on the way sees it.
+    // Off the hero's layer for the jump, as a respawn does, so no trigger on the way sees it;
+    // it lands just outside the fountain's trigger and walks in once it is itself again.
     hero->gameObject().SetLayer(0);
-    hero->gameObject().SetPosition(fountain->gameObject().position() + Vec3(0.0f, 0.0f, -1.6f));
+    hero->gameObject().SetPosition(fountain->gameObject().position() + Vec3(0.0f, 0.0f, -3.5f));
+    fountain_ = fountain;
     started_ = true;
     std::printf("Vaultmire: the hero stands at %.0f/%d hit points by the fountain\n", hero->hp,
                 hero->hpMax);
@@ -54,12 +74,14 @@ bool FountainAid::Start() {
 void FountainAid::Update(double dt) {
     if (!started_ || printed_) return;
     since_ += dt;
-    if (Player* hero = Player::Instance(); hero && since_ >= 0.2 && hero->gameObject().layer() == 0)
-        hero->gameObject().SetLayer(Player::kLayer);  // arrived: the fountain's trigger sees it
+    Player* hero = Player::Instance();
+    Fantain* fountain = fountain_.Get();
+    if (hero && fountain && since_ >= 0.2 && hero->gameObject().layer() == 0) {
+        hero->gameObject().SetLayer(Player::kLayer);
+        hero->gameObject().SetPosition(fountain->gameObject().position() + Vec3(0, 0, -1.6f));
+    }
     if (since_ < 1.0) return;
     printed_ = true;
-    RoomDung* room = nullptr;
-    const Fantain* fountain = FirstFountain(&room);
     const Camera* camera = Camera::Main();
     const GameObject* button = fountain ? fountain->btnHeal.Get() : nullptr;
     if (!button || !camera) return;

@@ -1,11 +1,16 @@
 #pragma once
 // Developer aid (--fountain): once a run has started, the hero stands hurt (a tenth of its hit
 // points) beside the level's first fountain, in a room that counts as cleared, and the fountain
-// is lit the way a room cleared at low health lights it. The heal button's place on screen is
+// is lit the way a room cleared at low health lights it. A level without a fountain room gets
+// one in its spawn room, from the fountain's template. The heal button's place on screen is
 // printed once it has grown in, so a --ui-script can tap it like a player; at the end the hero's
 // hit points and the two audio groups' levels are printed.
 
+#include "platform/engine/Ref.h"
+
 namespace vm {
+
+class Fantain;
 
 class FountainAid {
   public:
@@ -17,6 +22,7 @@ class FountainAid {
     void Report() const;
 
   private:
+    Ref<Fantain> fountain_;
     bool started_ = false, printed_ = false;
     double since_ = 0.0;
 };

@@ -413,8 +413,17 @@ VectorCanvas JoystickArt(bool knob) {
 
 VectorCanvas Armor() {
     const Color plate = Rgb(0x9fb3c8);
-    return Icon({{Polygon({{22, 20}, {38, 14}, {48, 22}, {58, 14}, {74, 20}, {84, 40}, {72, 46},
-                           {70, 82}, {26, 82}, {24, 46}, {12, 40}}),
+    return Icon({{Polygon({{22, 20},
+                           {38, 14},
+                           {48, 22},
+                           {58, 14},
+                           {74, 20},
+                           {84, 40},
+                           {72, 46},
+                           {70, 82},
+                           {26, 82},
+                           {24, 46},
+                           {12, 40}}),
                   plate}},
                 {{Segment({48, 26}, {48, 76}, 1.5f), kShade},
                  {Segment({34, 56}, {62, 56}, 1.5f), kShade},
@@ -505,8 +514,9 @@ VectorCanvas LevelButton(Color face, bool boss = false) {
     c.Fill(Grow(body, 3.5f), kInk);
     c.Fill(body, Darker(face, 0.7f));
     c.FillGradient(Circle({48, 46}, 32), Lighter(face, 0.35f), face, 14, 78);
-    if (boss) c.FillGradient(Intersect(body, RoundedRect({48, 18}, {40, 18}, 0)), Rgb(0xf1ead8),
-                             Rgb(0xc9bfa8), 4, 30);
+    if (boss)
+        c.FillGradient(Intersect(body, RoundedRect({48, 18}, {40, 18}, 0)), Rgb(0xf1ead8),
+                       Rgb(0xc9bfa8), 4, 30);
     c.Fill(Segment({30, 30}, {40, 22}, 3.5f), kShine);
     return c;
 }
@@ -537,7 +547,8 @@ VectorCanvas Rays() {
         return (fromMiddle - sector * 0.22f) * r;
     };
     // Stacked discs: brighter towards the centre, nothing at the rim.
-    for (int r = 126; r > 10; r -= 12) c.Fill(Intersect(beams, Circle(m, float(r))), Color(1, 1, 1, 0.11f));
+    for (int r = 126; r > 10; r -= 12)
+        c.Fill(Intersect(beams, Circle(m, float(r))), Color(1, 1, 1, 0.11f));
     return c;
 }
 
@@ -594,11 +605,12 @@ VectorCanvas BossBanner() {
 // The consent window's emblem: a shield with a check.
 VectorCanvas ConsentShield() {
     const Color green = Rgb(0x3fae49);
-    return Icon({{Polygon({{18, 18}, {48, 8}, {78, 18}, {78, 46}, {48, 88}, {18, 46}}), Rgb(0x4a8fe0)}},
-                {{Polygon({{48, 14}, {72, 22}, {72, 46}, {48, 80}}), Color(1, 1, 1, 0.22f)},
-                 {Union(Segment({32, 46}, {44, 58}, 5.5f), Segment({44, 58}, {66, 34}, 5.5f)),
-                  colors::kWhite},
-                 {Segment({32, 46}, {44, 58}, 2), green}});
+    return Icon(
+        {{Polygon({{18, 18}, {48, 8}, {78, 18}, {78, 46}, {48, 88}, {18, 46}}), Rgb(0x4a8fe0)}},
+        {{Polygon({{48, 14}, {72, 22}, {72, 46}, {48, 80}}), Color(1, 1, 1, 0.22f)},
+         {Union(Segment({32, 46}, {44, 58}, 5.5f), Segment({44, 58}, {66, 34}, 5.5f)),
+          colors::kWhite},
+         {Segment({32, 46}, {44, 58}, 2), green}});
 }
 
 // The tab bar's buttons for slicing (30-texel border): rounded on top, flat below; the active
@@ -608,8 +620,9 @@ VectorCanvas TabArt(bool active) {
     const Color face = active ? Rgb(0xffc83d) : Rgb(0x4a3d52);
     const float top = active ? 6.0f : 16.0f;
     auto tab = [&](float inset) {
-        return Union(RoundedRect({48, (top + 96) * 0.5f}, {46 - inset, (96 - top) * 0.5f - inset}, 22),
-                     RoundedRect({48, 80}, {46 - inset, 16 - inset}, 0));
+        return Union(
+            RoundedRect({48, (top + 96) * 0.5f}, {46 - inset, (96 - top) * 0.5f - inset}, 22),
+            RoundedRect({48, 80}, {46 - inset, 16 - inset}, 0));
     };
     c.Fill(tab(0), kInk);
     c.FillGradient(tab(4), Lighter(face, active ? 0.35f : 0.12f), Darker(face, 0.85f), top, 96);

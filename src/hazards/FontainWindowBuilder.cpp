@@ -59,12 +59,11 @@ Window& BuildFontainWindow(Scene& scene, GameObject& layer) {
     watch.gameObject().SetActive(false);
 
     Button& buy = OfferButton(scene, panel, "btnBuyForHeal", "ButtonYellow", 180);
-    UiLabel(Caption(scene, buy), std::to_string(int(FontainWindow::kGemPrice)) +
-                                     " <sprite name=\"Gem\">",
-            60.0f);
+    UiLabel(Caption(scene, buy),
+            std::to_string(int(FontainWindow::kGemPrice)) + " <sprite name=\"Gem\">", 60.0f);
 
-    Button& close = UiButton(scene, panel, "btnClose", "Close", {1.0f, 1.0f}, {120, 120},
-                             {-30, -30});
+    Button& close =
+        UiButton(scene, panel, "btnClose", "Close", {1.0f, 1.0f}, {120, 120}, {-30, -30});
     close.GetComponent<Image>()->type = ImageType::Simple;
 
     // Last, so that its Awake finds the buttons by name and listens to them.

@@ -8,10 +8,8 @@
 namespace vm {
 
 void LocalizedText::Awake() {
-    languageChanged_ =
-        LocalizationTable::Instance().onLanguageChanged.Subscribe([this](LanguageGame) {
-            Refresh();
-        });
+    languageChanged_ = LocalizationTable::Instance().onLanguageChanged.Subscribe(
+        [this](LanguageGame) { Refresh(); });
 }
 
 void LocalizedText::SetKey(std::string key) {

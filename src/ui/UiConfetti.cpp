@@ -41,8 +41,8 @@ void UiConfetti::Burst(int count) {
                          RectTransform* rt = r.Get();
                          GameObject* o = self.Get();
                          if (!rt || !o) return;
-                         const float wave = std::sin(phase + t * swings * 2.0f *
-                                                                 std::numbers::pi_v<float>);
+                         const float wave =
+                             std::sin(phase + t * swings * 2.0f * std::numbers::pi_v<float>);
                          rt->anchoredPosition = top + Vec2(wave * sway, -drop * t);
                          o->SetLocalEulerAngles({0.0f, 0.0f, spin * t});
                          if (Image* im = img.Get())

@@ -64,8 +64,8 @@ UiStateMotion::Motion Shake(float degrees, float shakeSeconds, float pauseSecond
                                     angle = degrees * (1.0f - u) *
                                             std::sin(u * 4.0f * 2.0f * std::numbers::pi_v<float>);
                                 }
-                                o->SetLocalRotation(rest * glm::angleAxis(glm::radians(angle),
-                                                                          Vec3(0, 0, 1)));
+                                o->SetLocalRotation(
+                                    rest * glm::angleAxis(glm::radians(angle), Vec3(0, 0, 1)));
                             })
             .SetEase(Ease::Linear)
             .SetLoops(kInfiniteLoops, LoopType::Restart)

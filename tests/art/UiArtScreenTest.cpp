@@ -194,8 +194,7 @@ TEST_F(GameArtScreen, DrawsTheMenusPiecesAtPhoneSize) {
     for (int i = 0; i < 5; ++i) {
         auto& tab = Img(canvas, i == 2 ? "TabActive" : "Tab", {108 + i * 216.0f, 90}, {212, 180});
         tab.type = ImageType::Sliced;
-        Img(&tab.gameObject(), i == 2 ? "Window_MainWindow" : "Window_Shop", {106, 90},
-            {100, 100});
+        Img(&tab.gameObject(), i == 2 ? "Window_MainWindow" : "Window_Shop", {106, 90}, {100, 100});
     }
     EXPECT_GT(DrawAndSave(scene, w, h, "ui_menu_art.png"), 500u);
     // Every piece still packs, in the page size the renderer is known to hold (docs/ui.md).

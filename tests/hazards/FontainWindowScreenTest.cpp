@@ -99,8 +99,8 @@ TEST_F(FontainWindowScreen, EveryCaptionFitsItsBoxInEveryLanguageAndIsDrawn) {
             if (!label->gameObject().IsChildOf(button->gameObject())) {
                 const Rect a = CanvasRectOf(label->gameObject());
                 const Rect b = CanvasRectOf(button->gameObject());
-                EXPECT_TRUE(a.x >= b.x + b.width || b.x >= a.x + a.width ||
-                            a.y >= b.y + b.height || b.y >= a.y + a.height)
+                EXPECT_TRUE(a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height ||
+                            b.y >= a.y + a.height)
                     << label->text << " overlaps " << button->gameObject().name();
             }
     for (LanguageGame language : kLanguages) {
@@ -111,12 +111,12 @@ TEST_F(FontainWindowScreen, EveryCaptionFitsItsBoxInEveryLanguageAndIsDrawn) {
                 EXPECT_EQ(label->text, LocalizationTable::Instance().Get(key->key()));
             }
             const Rect box = CanvasRectOf(label->gameObject());
-            const TextLayout laid = LayoutText(label->text, label->settings, box,
-                                               SpriteAtlas::Shared());
-            EXPECT_LE(laid.size.x, box.size().x + 0.5f) << EnumName(language) << ": "
-                                                        << label->text;
-            EXPECT_LE(laid.size.y, box.size().y + 0.5f) << EnumName(language) << ": "
-                                                        << label->text;
+            const TextLayout laid =
+                LayoutText(label->text, label->settings, box, SpriteAtlas::Shared());
+            EXPECT_LE(laid.size.x, box.size().x + 0.5f)
+                << EnumName(language) << ": " << label->text;
+            EXPECT_LE(laid.size.y, box.size().y + 0.5f)
+                << EnumName(language) << ": " << label->text;
         }
         if (!gl.ok()) continue;
         UiRenderer renderer(scene);

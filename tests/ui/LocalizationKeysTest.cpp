@@ -78,7 +78,7 @@ std::map<std::string, std::string> KeysBuiltFromTheGamesNames() {
     for (QuestType quest : EnumNames<QuestType>::values)
         if (quest != QuestType::None)  // a quest not yet made is never shown
             for (const char* prefix : {"Quest_title_", "Quest_info_"})
-            add(prefix + std::string(EnumName(quest)));
+                add(prefix + std::string(EnumName(quest)));
     for (const auto& [tab, title] : UIConfig::Default().namesWindow) add(title);
     for (const char* fixed : {"Reach stage", "Max", "Upgrade", "TimerTxt", "Free", "Watch",
                               "COME_BACK_TOMORROW", "CLAIM", "GO"})

@@ -43,9 +43,7 @@ class UiEffectsTest : public ::testing::Test {
     void Run(double seconds) {
         for (int i = 0, n = int(std::lround(seconds / kStep)); i < n; ++i) engine.Frame(kStep);
     }
-    static float TurnZ(const GameObject& o) {
-        return glm::degrees(glm::roll(o.localRotation()));
-    }
+    static float TurnZ(const GameObject& o) { return glm::degrees(glm::roll(o.localRotation())); }
 };
 
 TEST_F(UiEffectsTest, RaysTurnClockwiseAtTheirRateUntilStoppedOrGone) {
