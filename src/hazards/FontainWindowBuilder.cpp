@@ -66,6 +66,8 @@ Window& BuildFontainWindow(Scene& scene, GameObject& layer) {
         UiButton(scene, panel, "btnClose", "Close", {1.0f, 1.0f}, {120, 120}, {-30, -30});
     close.GetComponent<Image>()->type = ImageType::Simple;
 
+    // The window's handlers play the press animation themselves.
+    for (Button* b : {&free, &watch, &buy, &close}) b->onClick.RemoveAllListeners();
     // Last, so that its Awake finds the buttons by name and listens to them.
     return layer.AddComponent<FontainWindow>();
 }
