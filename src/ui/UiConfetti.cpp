@@ -28,6 +28,7 @@ void UiConfetti::Burst(int count) {
         image.sprite = "Confetti";
         image.raycastTarget = false;  // it falls over buttons; it never takes their touches
         image.color = colors[std::size_t(Random::Range(0, int(colors.size())))];
+        image.color.w = 0.0f;  // unseen above the edge until its fall begins
         const float fall = fallSeconds * Random::Range(0.8f, 1.2f);
         const float drop = size.y + 2.0f * pieceSize.y;
         const float spin = Random::Range(-540.0f, 540.0f);

@@ -98,6 +98,7 @@ TEST_F(UiEffectsTest, ConfettiFallsThroughItsRectWithoutTakingTouchesAndClearsIt
     for (GameObject* piece : o->children()) {
         EXPECT_FALSE(piece->GetComponent<Image>()->raycastTarget);
         EXPECT_EQ(piece->GetComponent<Image>()->sprite, "Confetti");
+        EXPECT_EQ(piece->GetComponent<Image>()->color.w, 0.0f) << "unseen until it falls";
     }
     Run(0.7);
     // Every scrap has begun and is on its way down through the rect.
