@@ -24,6 +24,7 @@ struct AppOptions {
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
     bool reportFirstFrame = false;  // say on stdout when the first frame is drawn (timing)
+    bool fountain = false;    // developer aid: with --level, the hero stands hurt by a fountain
 };
 
 // Runs the game with these options; returns the process exit code.

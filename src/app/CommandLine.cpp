@@ -68,6 +68,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "Developer aid: with --level, the player's Nth rewarded ad request once the run "
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--fountain", options.fountain,
+                 "Developer aid: with --level, once the run starts the hero stands hurt by the "
+                 "level's first fountain, lit (its heal button's place is printed)");
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print a line when the first frame is drawn (start-up timing)");
     try {

@@ -3,6 +3,7 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "app/FountainAid.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/UiScript.h"
@@ -177,7 +178,8 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath, levelDone, adRequest;
+    Subscription printPath, levelDone, adRequest, toFountain;
+    FountainAid fountainAid;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
@@ -201,6 +203,9 @@ int RunApp(const AppOptions& options) {
                     AdType::Rewarded, [] { std::printf("Vaultmire: the ad paid its reward\n"); },
                     [] { std::printf("Vaultmire: the ad ended without its reward\n"); });
             });
+        if (options.fountain)
+            toFountain = LoadScreenInGame::OnFinishLoadForGame().Subscribe(
+                [&fountainAid] { (void)fountainAid.Start(); });
         levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
             ManagerDung* manager = ManagerDung::Instance();
             if (!manager || !manager->currentDung) return;
@@ -280,6 +285,7 @@ int RunApp(const AppOptions& options) {
             input.arrowsSteer = hero && !hero->isDeath && manager && manager->isWorkTimer;
         }
         engine.Frame(dt);
+        fountainAid.Update(dt);
         ++frame;
         if (window) {
             if (!options.screenshot.empty() && frame == frames)
@@ -291,6 +297,7 @@ int RunApp(const AppOptions& options) {
             std::fflush(stdout);
         }
     }
+    fountainAid.Report();
     const double loopSeconds = Seconds(Clock::now() - loopStart);
     const auto [rss, peak] = MemoryMb();
     const DrawStats& stats = renderer->stats();

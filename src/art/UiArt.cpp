@@ -409,6 +409,227 @@ VectorCanvas JoystickArt(bool knob) {
     return c;
 }
 
+// ---- equipment slots
+
+VectorCanvas Armor() {
+    const Color plate = Rgb(0x9fb3c8);
+    return Icon({{Polygon({{22, 20},
+                           {38, 14},
+                           {48, 22},
+                           {58, 14},
+                           {74, 20},
+                           {84, 40},
+                           {72, 46},
+                           {70, 82},
+                           {26, 82},
+                           {24, 46},
+                           {12, 40}}),
+                  plate}},
+                {{Segment({48, 26}, {48, 76}, 1.5f), kShade},
+                 {Segment({34, 56}, {62, 56}, 1.5f), kShade},
+                 {Circle({48, 40}, 6), kGold},
+                 {Segment({30, 28}, {38, 22}, 3), kShine}});
+}
+
+// An unfilled equipment slot: a faint dashed frame round a plus, drawn without the outline so it
+// reads as "nothing here" beside the real items.
+VectorCanvas EmptySlot() {
+    VectorCanvas c(kIcon, kIcon);
+    const Color line = Color(1, 1, 1, 0.45f);
+    for (int i = 0; i < 4; ++i) {
+        const float a = 18.0f + float(i) * 16.0f, b = a + 10.0f;
+        c.Fill(Segment({a, 12}, {b, 12}, 2.5f), line);
+        c.Fill(Segment({a, 84}, {b, 84}, 2.5f), line);
+        c.Fill(Segment({12, a}, {12, b}, 2.5f), line);
+        c.Fill(Segment({84, a}, {84, b}, 2.5f), line);
+    }
+    c.Fill(Union(Segment({48, 34}, {48, 62}, 4), Segment({34, 48}, {62, 48}, 4)), line);
+    return c;
+}
+
+// ---- toggles and badges
+
+// A pill for slicing (24-texel ends): green when on, slate when off.
+VectorCanvas ToggleTrack(bool on) {
+    VectorCanvas c(kIcon, 48);
+    const Color face = on ? Rgb(0x5cc94a) : Rgb(0x6d6a78);
+    c.Fill(RoundedRect({48, 24}, {46, 22}, 22), kInk);
+    c.FillGradient(RoundedRect({48, 24}, {42, 18}, 18), Darker(face, 0.75f), Lighter(face, 0.15f),
+                   6, 42);
+    return c;
+}
+
+VectorCanvas ToggleKnob() {
+    VectorCanvas c(64, 64);
+    const Vec2 m{32, 32};
+    c.Fill(Offset(Circle(m, 27), {0, 3}), Color(0, 0, 0, 0.3f));
+    c.Fill(Circle(m, 27), kInk);
+    c.FillGradient(Circle(m, 24), colors::kWhite, Rgb(0xd8dce3), 8, 56);
+    c.Fill(Segment({22, 20}, {30, 15}, 3), Color(1, 1, 1, 0.8f));
+    return c;
+}
+
+VectorCanvas BadgeDot() {
+    VectorCanvas c(40, 40);
+    const Vec2 m{20, 20};
+    c.Fill(Circle(m, 18), colors::kWhite);
+    c.FillGradient(Circle(m, 14), Rgb(0xff6b5e), Rgb(0xd8281c), 6, 34);
+    c.Fill(Segment({14, 14}, {18, 11}, 2), kShine);
+    return c;
+}
+
+// ---- the level map
+
+// Parchment under the map's path: a warm gradient with faint hills, woods and a river, drawn
+// small and stretched over the screen (nothing in it has a hard edge worth the texels).
+VectorCanvas MapBackground() {
+    const int w = 216, h = 384;
+    VectorCanvas c(w, h);
+    c.FillGradient([](Vec2) { return -1.0f; }, Rgb(0xe9d3a1), Rgb(0xcfae74), 0, float(h));
+    const Color hill = WithAlpha(Rgb(0x8fa35a), 0.35f), wood = WithAlpha(Rgb(0x5f7a3a), 0.4f);
+    const Color water = WithAlpha(Rgb(0x6fa7c9), 0.45f), ink = WithAlpha(Rgb(0x7a5330), 0.25f);
+    c.Fill(Circle({30, 90}, 46), hill);
+    c.Fill(Circle({190, 200}, 52), hill);
+    c.Fill(Circle({40, 320}, 50), hill);
+    for (Vec2 t : {Vec2{160, 60}, Vec2{176, 74}, Vec2{150, 80}, Vec2{26, 220}, Vec2{44, 236},
+                   Vec2{180, 330}, Vec2{196, 344}})
+        c.Fill(Circle(t, 9), wood);
+    c.Fill(Union(Union(Segment({216, 120}, {150, 150}, 7), Segment({150, 150}, {120, 230}, 7)),
+                 Segment({120, 230}, {0, 270}, 7)),
+           water);
+    // a compass rose in the corner and a worn edge
+    c.Fill(Star({188, 26}, 16, 5, 4), ink);
+    c.Fill(Outline(RoundedRect({108, 192}, {104, 188}, 10), 3), ink);
+    return c;
+}
+
+// The level buttons: round, with the centre left clear for the level's number.
+VectorCanvas LevelButton(Color face, bool boss = false) {
+    VectorCanvas c(kIcon, kIcon);
+    Shape body = Circle({48, 50}, 36);
+    if (boss)  // horns
+        body = Union(body, Union(Polygon({{18, 34}, {10, 6}, {34, 22}}),
+                                 Polygon({{78, 34}, {86, 6}, {62, 22}})));
+    c.Fill(Offset(Grow(body, 3.0f), {0, 4}), Color(0, 0, 0, 0.3f));
+    c.Fill(Grow(body, 3.5f), kInk);
+    c.Fill(body, Darker(face, 0.7f));
+    c.FillGradient(Circle({48, 46}, 32), Lighter(face, 0.35f), face, 14, 78);
+    if (boss)
+        c.FillGradient(Intersect(body, RoundedRect({48, 18}, {40, 18}, 0)), Rgb(0xf1ead8),
+                       Rgb(0xc9bfa8), 4, 30);
+    c.Fill(Segment({30, 30}, {40, 22}, 3.5f), kShine);
+    return c;
+}
+
+// The "you are here" pin above the next level.
+VectorCanvas LevelMarker() {
+    const Color red = Rgb(0xff5a4f);
+    return Icon({{Union(Circle({48, 36}, 26), Polygon({{25, 48}, {71, 48}, {48, 88}})), red}},
+                {{Circle({48, 36}, 11), colors::kWhite}, {Segment({32, 26}, {40, 18}, 3), kShine}});
+}
+
+// ---- results, quests and banners
+
+// Sixteen white beams fading out from the centre (tinted and turned by the screen).
+VectorCanvas Rays() {
+    const int size = 256;
+    VectorCanvas c(size, size);
+    const Vec2 m{128, 128};
+    const float tau = 2.0f * std::numbers::pi_v<float>;
+    constexpr int kBeams = 16;
+    // Distance to the nearest beam, in texels along the arc (negative inside one).
+    const Shape beams = [m, tau](Vec2 p) {
+        const Vec2 d = p - m;
+        const float r = glm::length(d);
+        const float sector = tau / kBeams;
+        const float a = std::atan2(d.y, d.x) + tau;
+        const float fromMiddle = std::abs(std::fmod(a, sector) - sector * 0.5f);
+        return (fromMiddle - sector * 0.22f) * r;
+    };
+    // Stacked discs: brighter towards the centre, nothing at the rim.
+    for (int r = 126; r > 10; r -= 12)
+        c.Fill(Intersect(beams, Circle(m, float(r))), Color(1, 1, 1, 0.11f));
+    return c;
+}
+
+// One paper scrap, white so that each piece can be tinted; the darker half is the fold.
+VectorCanvas Confetti() {
+    VectorCanvas c(24, 36);
+    c.Fill(Polygon({{4, 4}, {20, 8}, {20, 32}, {4, 28}}), colors::kWhite);
+    c.Fill(Polygon({{12, 6}, {20, 8}, {20, 32}, {12, 30}}), Color(0.72f, 0.72f, 0.72f, 1));
+    return c;
+}
+
+// A soft white halo (tinted by the screen).
+VectorCanvas Glow() {
+    const int size = 128;
+    VectorCanvas c(size, size);
+    for (int r = 62; r > 4; r -= 4)
+        c.Fill(Circle({64, 64}, float(r)), Color(1, 1, 1, 0.06f + 0.02f * float(62 - r) / 58.0f));
+    return c;
+}
+
+// The all-daily reward: a box with a ribbon and a bow.
+VectorCanvas Gift() {
+    const Color box = Rgb(0x8e5bd6), lid = Lighter(box, 0.12f), ribbon = Rgb(0xffc83d);
+    const Shape bow = Union(Union(Circle({36, 24}, 11), Circle({60, 24}, 11)), Circle({48, 30}, 6));
+    return Icon({{bow, ribbon},
+                 {RoundedRect({48, 64}, {30, 22}, 4), box},
+                 {RoundedRect({48, 40}, {35, 9}, 4), lid}},
+                {{RoundedRect({48, 62}, {7, 24}, 1), ribbon},
+                 {RoundedRect({48, 40}, {8, 9}, 1), Darker(ribbon, 0.85f)},
+                 {Circle({36, 24}, 4.5f), Darker(ribbon, 0.7f)},
+                 {Circle({60, 24}, 4.5f), Darker(ribbon, 0.7f)},
+                 {Segment({20, 36}, {28, 36}, 2.5f), kShine}});
+}
+
+// A red ribbon with folded tails, for slicing (the tails are the 72-texel sides): the boss's
+// name goes on its face.
+VectorCanvas BossBanner() {
+    const int w = 256, h = 96;
+    VectorCanvas c(w, h);
+    const Color red = Rgb(0xd8322a), tail = Darker(red, 0.62f);
+    const Shape tails = Union(Polygon({{4, 30}, {60, 30}, {60, 84}, {4, 84}, {22, 57}}),
+                              Polygon({{252, 30}, {196, 30}, {196, 84}, {252, 84}, {234, 57}}));
+    const Shape face = RoundedRect({128, 48}, {96, 30}, 6);
+    c.Fill(Offset(Grow(Union(tails, face), 3), {0, 4}), Color(0, 0, 0, 0.3f));
+    c.Fill(Grow(tails, 3.5f), kInk);
+    c.Fill(tails, tail);
+    c.Fill(Grow(face, 3.5f), kInk);
+    c.FillGradient(face, Lighter(red, 0.3f), Darker(red, 0.85f), 18, 78);
+    c.Fill(Outline(RoundedRect({128, 48}, {90, 24}, 4), 1.5f), kGold);
+    c.Fill(Segment({44, 26}, {212, 26}, 2), Color(1, 1, 1, 0.3f));
+    return c;
+}
+
+// The consent window's emblem: a shield with a check.
+VectorCanvas ConsentShield() {
+    const Color green = Rgb(0x3fae49);
+    return Icon(
+        {{Polygon({{18, 18}, {48, 8}, {78, 18}, {78, 46}, {48, 88}, {18, 46}}), Rgb(0x4a8fe0)}},
+        {{Polygon({{48, 14}, {72, 22}, {72, 46}, {48, 80}}), Color(1, 1, 1, 0.22f)},
+         {Union(Segment({32, 46}, {44, 58}, 5.5f), Segment({44, 58}, {66, 34}, 5.5f)),
+          colors::kWhite},
+         {Segment({32, 46}, {44, 58}, 2), green}});
+}
+
+// The tab bar's buttons for slicing (30-texel border): rounded on top, flat below; the active
+// one is lit and taller.
+VectorCanvas TabArt(bool active) {
+    VectorCanvas c(kIcon, kIcon);
+    const Color face = active ? Rgb(0xffc83d) : Rgb(0x4a3d52);
+    const float top = active ? 6.0f : 16.0f;
+    auto tab = [&](float inset) {
+        return Union(
+            RoundedRect({48, (top + 96) * 0.5f}, {46 - inset, (96 - top) * 0.5f - inset}, 22),
+            RoundedRect({48, 80}, {46 - inset, 16 - inset}, 0));
+    };
+    c.Fill(tab(0), kInk);
+    c.FillGradient(tab(4), Lighter(face, active ? 0.35f : 0.12f), Darker(face, 0.85f), top, 96);
+    c.Fill(RoundedRect({48, top + 10}, {28, 3}, 3), Color(1, 1, 1, active ? 0.45f : 0.15f));
+    return c;
+}
+
 // Frames of the partner-game clip: a gem bouncing over hills under a turning sun.
 VectorCanvas ClipFrame(int frame, int frames) {
     const int w = 192, h = 108;
@@ -513,6 +734,29 @@ std::vector<ArtPiece> DrawGameArt() {
     add("Pause", PauseIcon());
     add("Gear", Gear());
     add("Finger", Finger());
+
+    add("ui/items/boots", Boot());
+    add("ui/items/armor", Armor());
+    add("ui/items/sword", Sword());
+    add("ui/items/empty", EmptySlot());
+    add("ToggleTrackOn", ToggleTrack(true), Vec4(24.0f));
+    add("ToggleTrackOff", ToggleTrack(false), Vec4(24.0f));
+    add("ToggleKnob", ToggleKnob());
+    add("BadgeDot", BadgeDot());
+    add("MapBackground", MapBackground());
+    add("LevelButtonLocked", LevelButton(Rgb(0x8a8a96)));
+    add("LevelButtonNext", LevelButton(Rgb(0xffb02e)));
+    add("LevelButtonPassed", LevelButton(Rgb(0x5cc94a)));
+    add("LevelButtonBoss", LevelButton(Rgb(0xd8322a), /*boss=*/true));
+    add("LevelMarker", LevelMarker());
+    add("Rays", Rays());
+    add("Confetti", Confetti());
+    add("Glow", Glow());
+    add("Gift", Gift());
+    add("BossBanner", BossBanner(), Vec4(72.0f, 0.0f, 72.0f, 0.0f));
+    add("ConsentShield", ConsentShield());
+    add("Tab", TabArt(false), Vec4(30.0f));
+    add("TabActive", TabArt(true), Vec4(30.0f));
 
     for (const ClipInfo& clip : GameClips())
         for (int f = 0; f < clip.frames; ++f)

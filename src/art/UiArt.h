@@ -12,6 +12,11 @@
 //   widgets     Circle Ring Panel PanelDark Button ButtonGreen ButtonRed ButtonBlue
 //               ButtonYellow ButtonGray BarBack BarFill Star StarEmpty Lock Close Check CheckBox
 //               Arrow Heart Ad Sound Music Vibration Pause Gear Joystick JoystickKnob Finger
+//               ToggleTrackOn ToggleTrackOff ToggleKnob BadgeDot Tab TabActive (tab bar)
+//   items       ui/items/boots ui/items/armor ui/items/sword ui/items/empty (inventoryData names)
+//   level map   MapBackground LevelButtonLocked LevelButtonNext LevelButtonPassed LevelButtonBoss
+//               LevelMarker
+//   effects     Rays Confetti Glow (white, tinted by the screen) Gift BossBanner ConsentShield
 //   clips       Clip_<name>_<frame>       (see ClipFrameName)
 
 #include "platform/ui/ArtSource.h"

@@ -1,5 +1,6 @@
 #include "root/GameWindows.h"
 
+#include "hazards/FontainWindowBuilder.h"
 #include "ui/LoadScreenBuilder.h"
 
 namespace vm {
@@ -7,6 +8,7 @@ namespace vm {
 WindowBuilders GameWindowBuilders() {
     WindowBuilders builders;
     builders.Add(WindowType::LoadScreenInGame, BuildLoadScreenWindow);
+    builders.Add(WindowType::FontainWindow, BuildFontainWindow);
     return builders;
 }
 

@@ -2,6 +2,8 @@
 // buttons, a bar, a radial fill and the video stand-in's clip), drawn with the real batcher into
 // an offscreen GL context and written to ui_screen.png in the working directory, so the look can
 // be checked.
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiScreenFixture.h"
 #include "platform/ui/VideoPlayerStandIn.h"
@@ -11,6 +13,7 @@
 #include <stb/stb_image_write.h>
 
 #include <set>
+#include <string>
 
 namespace vm::test {
 namespace {
@@ -107,11 +110,8 @@ class GameArtScreen : public UiScreen {
     }
 };
 
-TEST_F(GameArtScreen, DrawsTextIconsAndPanelsIntoAGlContext) {
-    const int w = 720, h = 1280;
-    GlContext gl(w, h);
-    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL context here";
-    Build();
+// Draws the scene's screen canvases and writes them to `file`; the number of distinct colours.
+std::size_t DrawAndSave(Scene& scene, int w, int h, const char* file) {
     UiRenderer renderer(scene);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -125,12 +125,81 @@ TEST_F(GameArtScreen, DrawsTextIconsAndPanelsIntoAGlContext) {
     for (int y = 0; y < h; ++y)
         std::copy_n(&pixels[std::size_t(h - 1 - y) * w * 4], w * 4,
                     &flipped[std::size_t(y) * w * 4]);
-    ASSERT_TRUE(stbi_write_png("ui_screen.png", w, h, 4, flipped.data(), w * 4));
+    EXPECT_TRUE(stbi_write_png(file, w, h, 4, flipped.data(), w * 4));
 
     std::set<uint32_t> distinct;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         distinct.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-    EXPECT_GT(distinct.size(), 500u) << "a drawn screen has many colours, not a blank one";
+    return distinct.size();
+}
+
+TEST_F(GameArtScreen, DrawsTextIconsAndPanelsIntoAGlContext) {
+    const int w = 720, h = 1280;
+    GlContext gl(w, h);
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL context here";
+    Build();
+    EXPECT_GT(DrawAndSave(scene, w, h, "ui_screen.png"), 500u)
+        << "a drawn screen has many colours, not a blank one";
+}
+
+// The menus' pieces at the size they are seen on a 540x960 phone: the map under its level
+// buttons, the tab bar, toggles, the items, the effects tinted as the screens tint them.
+TEST_F(GameArtScreen, DrawsTheMenusPiecesAtPhoneSize) {
+    const int w = 540, h = 960;
+    GlContext gl(w, h);
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL context here";
+    Img(canvas, "MapBackground", {270, 1440}, {540, 960});
+    const char* levels[] = {"LevelButtonPassed", "LevelButtonPassed", "LevelButtonNext",
+                            "LevelButtonLocked", "LevelButtonBoss"};
+    for (int i = 0; i < 5; ++i) {
+        auto& b = Img(canvas, levels[i], {70 + i * 100.0f, 1200 + (i % 2) * 90.0f}, {110, 110});
+        Label(&b.gameObject(), i == 4 ? "5" : std::to_string(i + 1).c_str(), {55, 60}, {110, 110},
+              44)
+            .settings.bold = true;
+    }
+    Img(canvas, "LevelMarker", {270, 1390}, {90, 90});
+    auto& dark = Img(canvas, "PanelDark", {810, 1440}, {540, 960});
+    dark.type = ImageType::Sliced;
+    auto& rays = Img(canvas, "Rays", {810, 1640}, {460, 460});
+    rays.color = Rgb(0xffe27a);
+    auto& glow = Img(canvas, "Glow", {810, 1640}, {300, 300});
+    glow.color = Rgb(0xffd54a);
+    Img(canvas, "Gift", {810, 1640}, {180, 180});
+    const Color confetti[] = {Rgb(0xff5a4f), Rgb(0x3fa9f5), Rgb(0x5cc94a), Rgb(0xffc83d)};
+    for (int i = 0; i < 8; ++i) {
+        auto& piece = Img(canvas, "Confetti", {600 + i * 55.0f, 1860 - (i % 3) * 40.0f}, {24, 36});
+        piece.color = confetti[i % 4];
+        piece.gameObject().SetLocalEulerAngles({0.0f, 0.0f, float(i * 37)});
+    }
+    auto& banner = Img(canvas, "BossBanner", {810, 1280}, {500, 150});
+    banner.type = ImageType::Sliced;
+    Label(&banner.gameObject(), "BOSS", {250, 84}, {300, 90}, 56).settings.bold = true;
+    Img(canvas, "ConsentShield", {810, 1080}, {150, 150});
+    auto& panel = Img(canvas, "Panel", {540, 600}, {1040, 760});
+    panel.type = ImageType::Sliced;
+    const char* items[] = {"ui/items/boots", "ui/items/armor", "ui/items/sword", "ui/items/empty"};
+    for (int i = 0; i < 4; ++i) {
+        auto& slot = Img(canvas, "PanelDark", {180 + i * 240.0f, 820}, {200, 200});
+        slot.type = ImageType::Sliced;
+        Img(&slot.gameObject(), items[i], {100, 100}, {150, 150});
+    }
+    const char* tracks[] = {"ToggleTrackOn", "ToggleTrackOff"};
+    for (int i = 0; i < 2; ++i) {
+        auto& track = Img(canvas, tracks[i], {240 + i * 300.0f, 560}, {180, 84});
+        track.type = ImageType::Sliced;
+        Img(&track.gameObject(), "ToggleKnob", {i == 0 ? 138.0f : 42.0f, 42}, {76, 76});
+    }
+    auto& bell = Img(canvas, "Window_DailyTask", {850, 560}, {120, 120});
+    Img(&bell.gameObject(), "BadgeDot", {108, 108}, {40, 40});
+    for (int i = 0; i < 5; ++i) {
+        auto& tab = Img(canvas, i == 2 ? "TabActive" : "Tab", {108 + i * 216.0f, 90}, {212, 180});
+        tab.type = ImageType::Sliced;
+        Img(&tab.gameObject(), i == 2 ? "Window_MainWindow" : "Window_Shop", {106, 90}, {100, 100});
+    }
+    EXPECT_GT(DrawAndSave(scene, w, h, "ui_menu_art.png"), 500u);
+    // Every piece still packs, in the page size the renderer is known to hold (docs/ui.md).
+    const AtlasPage& page = SpriteAtlas::Shared().artPage();
+    EXPECT_LE(page.width * page.height, 2048 * 1024);
 }
 
 }  // namespace
