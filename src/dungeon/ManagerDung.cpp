@@ -72,13 +72,14 @@ int ManagerDung::MaxOpenedLvl() {
     return manager ? manager->GetMaxOpenedLvl() : 1;
 }
 
-void ManagerDung::GenerateDung() {
+bool ManagerDung::GenerateDung() {
     setUpCall_.Kill();
-    if (!generation_.BuildCurrent()) return;
+    if (!generation_.BuildCurrent()) return false;
     // Bound to the run: a dungeon left within the second is never set up.
     setUpCall_ = Tween::DelayedCall(1.0f, [this] {
                      generation_.SetUpAfterBuild();
                  }).SetOwner(RunScope::Owner());
+    return true;
 }
 
 bool ManagerDung::GenerateDungNow() {

@@ -43,6 +43,9 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     static inline Event<> OnChangeLvl;
     // Raised at the end of a run's start, once the timer, the hero and the camera are set.
     static inline Event<> OnRunStarted;
+    // Raised with the level when a run could not start because its level cannot be built; the
+    // game is back on its way to the menu by then.
+    static inline Event<int> OnRunFailed;
 
     // Binds the catalogue from content/config/levels.json, registers, and selects the highest
     // opened level. A stored highest level outside 1..30 is clamped (and rewritten) with a
@@ -75,7 +78,8 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // ---- level flow
     // Lays out currentDung with its theme's builder, seed and graph (levels 6-10, 16-20 and
     // 26-30 green, the others red); one second later InitRooms and the pickups' placement.
-    void GenerateDung();
+    // False (logged) when the level cannot be laid out.
+    bool GenerateDung();
     // The same build without the delay, for tools and tests: layout, InitRooms, placement.
     bool GenerateDungNow();
     // The room graph of the freshly built dungeon: rooms, set-up, links, path, enemies.

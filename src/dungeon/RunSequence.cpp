@@ -21,9 +21,16 @@ bool RunSequence::Begin(int lvl) {
     // Whatever is left of an earlier run goes first, whichever theme built it.
     manager_.DestroyDung();
     if (CameraController* camera = CameraController::Instance()) camera->OnMoveCam();
-    if (WindowManager* windows = WindowManager::Instance())
-        windows->OpenWindow(WindowType::LoadScreenInGame, true);
-    manager_.GenerateDung();
+    WindowManager* windows = WindowManager::Instance();
+    if (windows) windows->OpenWindow(WindowType::LoadScreenInGame, true);
+    if (!manager_.GenerateDung()) {
+        // Never an empty level: back to the menu, and whoever shows messages is told.
+        Log::Error("level {} cannot be built; back to the menu", lvl);
+        manager_.DestroyDung();
+        if (windows) windows->OpenWindow(WindowType::LoadScreenInGame, false);
+        ManagerDung::OnRunFailed.Raise(lvl);
+        return false;
+    }
     return true;
 }
 

@@ -22,7 +22,8 @@ class RunSequence {
   public:
     explicit RunSequence(ManagerDung& manager) : manager_(manager) {}
 
-    // False (logged) for a level outside the catalogue.
+    // False (logged) for a level outside the catalogue, and for one that cannot be built: then
+    // the loading screen takes the player back to the menu and ManagerDung::OnRunFailed is raised.
     bool Begin(int lvl);
     void Start();
     void Finish();

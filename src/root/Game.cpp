@@ -1,5 +1,7 @@
 #include "root/Game.h"
 
+#include "root/RunContentCheck.h"
+
 #include "art/UiArt.h"
 #include "core/GameDataCenter.h"
 
@@ -102,6 +104,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     }
     if (auto texts = LocalizationTable::Instance().Load(); !texts)
         for (const auto& e : texts.errors()) contentErrors.push_back(e);
+    for (std::string& e : CheckRunContent()) contentErrors.push_back(std::move(e));
     if (!contentErrors.empty()) {
         error = "the game's content has errors:\n";
         for (const auto& e : contentErrors) error += e + "\n";

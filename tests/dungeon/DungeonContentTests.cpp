@@ -364,5 +364,19 @@ TEST_F(DungeonContentTest, StartingARunDestroysTheLiveDungeonWhateverItsTheme) {
     EXPECT_EQ(dung->GetCurrentLvl(), 6);
 }
 
+TEST_F(DungeonContentTest, ALevelThatCannotBeBuiltNeverStartsAndSaysSo) {
+    dung->dungs[2] = std::make_shared<Dung>(3, 99, 4);  // a graph the content does not have
+    int failed = 0;
+    Subscription told = ManagerDung::OnRunFailed.Subscribe([&](int lvl) { failed = lvl; });
+    EXPECT_FALSE(dung->StartLevelRun(3));
+    Frames(90);
+    EXPECT_EQ(failed, 3);
+    EXPECT_TRUE(dung->rooms.empty()) << "an empty level was started";
+    const auto problems = Log::TakeCapturedProblems();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p.find("level 3 cannot be built") != std::string::npos;
+    }));
+}
+
 }  // namespace
 }  // namespace vm
