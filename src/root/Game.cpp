@@ -28,6 +28,7 @@
 #include "platform/store/StorePath.h"
 #include "platform/tween/TweenSystem.h"
 #include "services/AudioComponents.h"
+#include "services/AudioManager.h"
 
 #include <chrono>
 #include <system_error>
@@ -105,6 +106,8 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     if (auto texts = LocalizationTable::Instance().Load(); !texts)
         for (const auto& e : texts.errors()) contentErrors.push_back(e);
     for (std::string& e : CheckRunContent()) contentErrors.push_back(std::move(e));
+    for (std::string& e : AudioManager::CheckSounds(AudioManager::kDefaultSounds))
+        contentErrors.push_back(std::move(e));
     if (!contentErrors.empty()) {
         error = "the game's content has errors:\n";
         for (const auto& e : contentErrors) error += e + "\n";

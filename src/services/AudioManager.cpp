@@ -18,6 +18,11 @@ std::vector<std::string> AudioTypeNames() {
 
 }  // namespace
 
+std::vector<std::string> AudioManager::CheckSounds(std::string_view path) {
+    auto bank = SoundBank::LoadShared(path, AudioTypeNames());
+    return bank ? std::vector<std::string>{} : bank.errors();
+}
+
 void AudioManager::Awake() {
     RegisterInstance(this);
     BuildSources();

@@ -49,7 +49,10 @@ class AudioManager : public Component, public KeepFirstInstance<AudioManager> {
     void OnAllSound();
 
     // The content file of the sounds (a component parameter, "sounds").
-    std::string sounds = "audio/sounds.json";
+    static constexpr const char* kDefaultSounds = "audio/sounds.json";
+    std::string sounds = kDefaultSounds;
+    // The errors of a sound bank, checked at boot; a good one is kept for the managers to come.
+    [[nodiscard]] static std::vector<std::string> CheckSounds(std::string_view path);
 
     AudioDic audioDic;
     std::shared_ptr<AudioMixer> audioMixer;

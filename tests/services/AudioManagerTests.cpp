@@ -191,3 +191,16 @@ TEST_F(AudioManagerTest, TemplatesCanNameTheManagersAndChooseTheSoundFile) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(AudioManagerContent, ABrokenSoundBankIsABootErrorNamingItsFileAndTheShippedOneIsNot) {
+    EXPECT_TRUE(AudioManager::CheckSounds(AudioManager::kDefaultSounds).empty());
+    const auto errors = AudioManager::CheckSounds("audio/no-such-sounds.json");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("no-such-sounds.json"), std::string::npos) << errors.front();
+}
+
+}  // namespace
+}  // namespace vm
