@@ -45,11 +45,16 @@
 namespace vm {
 namespace {
 
-struct BossRoom {
+// The fight's world, as the game builds it: templates and animations loaded, the systems of a
+// run, a flat floor of `half` metres each way from the middle, the managers and the hero (at
+// the middle, immortal, 1000 hit points), with level 10 current.
+struct Arena {
     std::unique_ptr<Engine> engine;
-    std::vector<Enemy*> enemies;
+    Player* hero = nullptr;
+    ManagerDung* dung = nullptr;
+    GameDataCenter* data = nullptr;
 
-    BossRoom() {
+    Arena(float half, uint32_t seed) {
         Store::Install(std::make_unique<MemoryStore>());
         ComponentRegistry& registry = ComponentRegistry::Global();
         RegisterAnimationComponents(registry);
@@ -68,23 +73,37 @@ struct BossRoom {
         engine->AddSystem<EffectsSystem>();
         engine->AddSystem<FloatingTextSystem>();
         NavMeshBuilder floor;
-        floor.AddFloor({-12.0f, -12.0f, 12.0f, 12.0f});
+        floor.AddFloor({-half, -half, half, half});
         nav.SetNavMesh(floor.Build());
-        Random::Seed(3);
+        Random::Seed(seed);
 
         Scene& scene = engine->scene();
-        ManagerDung& dung = scene.CreateObject("ManagerDung")->AddComponent<ManagerDung>();
-        GameDataCenter& data = scene.CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
-        data.poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
-        dung.SetCurrentDung(dung.dungs[9]);  // level 10
-
+        dung = &scene.CreateObject("ManagerDung")->AddComponent<ManagerDung>();
+        data = &scene.CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
+        data->poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
+        dung->SetCurrentDung(dung->dungs[9]);  // level 10
         scene.CreateObject("Bonuses")->AddComponent<BonusManager>();
-        Player& hero = *BuildHero(scene)->GetComponent<Player>();
+        hero = BuildHero(scene)->GetComponent<Player>();
         engine->RunFrames(1);
-        hero.gameObject().SetPosition({0.0f, 0.0f, 0.0f});
-        hero.hpMax = 1000;
-        hero.hp = 1000.0f;
-        hero.isImmortal = true;  // the fight goes on for the whole measurement
+        hero->gameObject().SetPosition({0.0f, 0.0f, 0.0f});
+        hero->hpMax = 1000;
+        hero->hp = 1000.0f;
+        hero->isImmortal = true;  // the fight goes on for the whole measurement
+    }
+    ~Arena() {
+        engine.reset();
+        Store::Install(nullptr);
+    }
+};
+
+struct BossRoom : Arena {
+    std::vector<Enemy*> enemies;
+
+    BossRoom() : Arena(12.0f, 3) {
+        Scene& scene = engine->scene();
+        ManagerDung& dung = *Arena::dung;
+        GameDataCenter& data = *Arena::data;
+        (void)data;
 
         GameObject* roomObject = scene.CreateObject("Room");
         RoomDung& room = roomObject->AddComponent<RoomDung>();
@@ -118,10 +137,6 @@ struct BossRoom {
         for (Enemy* e : enemies) e->OnAgro();
         engine->RunFrames(180);  // into the fight: attacks, casts, projectiles
     }
-    ~BossRoom() {
-        engine.reset();
-        Store::Install(nullptr);
-    }
 };
 
 void BM_GameplayFrameBossRoom(benchmark::State& state) {
@@ -141,45 +156,14 @@ BENCHMARK(BM_GameplayFrameBossRoom)
 
 // A hall of 80 x 80 m, the hero in the middle, `count` enemies (melee and archers in turn) on
 // a grid around it, all awake and chasing.
-struct ChaseHall {
-    std::unique_ptr<Engine> engine;
+struct ChaseHall : Arena {
     std::vector<Enemy*> enemies;
 
-    explicit ChaseHall(int count) {
-        Store::Install(std::make_unique<MemoryStore>());
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        RegisterAnimationComponents(registry);
-        RegisterEffectsComponents(registry);
-        RegisterEnemyComponents(registry);
-        RegisterWorldComponents(registry);
-        (void)AnimatorControllerLibrary::Global().LoadDirectory(VM_CONTENT_DIR "/anim");
-        for (const char* folder : {"prefabs/enemies", "prefabs/hazards"})
-            if (ContentStatus s = LoadAllPrefabs(folder); !s.ok()) Log::Error("{}", s.Message());
-
-        engine = std::make_unique<Engine>();
-        engine->AddSystem<TweenSystem>();
-        NavSystem& nav = engine->AddSystem<NavSystem>();
-        engine->AddSystem<PhysicsWorld>();
-        engine->AddSystem<AnimationSystem>();
-        engine->AddSystem<EffectsSystem>();
-        engine->AddSystem<FloatingTextSystem>();
-        NavMeshBuilder floor;
-        floor.AddFloor({-40.0f, -40.0f, 40.0f, 40.0f});
-        nav.SetNavMesh(floor.Build());
-        Random::Seed(5);
-
+    explicit ChaseHall(int count) : Arena(40.0f, 5) {
         Scene& scene = engine->scene();
-        ManagerDung& dung = scene.CreateObject("ManagerDung")->AddComponent<ManagerDung>();
-        GameDataCenter& data = scene.CreateObject("GameDataCenter")->AddComponent<GameDataCenter>();
-        data.poolCollectable = Pool<Collectable>(PrefabLibrary::Global().Find("hazards/Coin"));
-        dung.SetCurrentDung(dung.dungs[9]);
-        scene.CreateObject("Bonuses")->AddComponent<BonusManager>();
-        Player& hero = *BuildHero(scene)->GetComponent<Player>();
-        engine->RunFrames(1);
-        hero.gameObject().SetPosition({0.0f, 0.0f, 0.0f});
-        hero.hpMax = 1000;
-        hero.hp = 1000.0f;
-        hero.isImmortal = true;
+        ManagerDung& dung = *Arena::dung;
+        GameDataCenter& data = *Arena::data;
+        (void)data;
 
         GameObject* roomObject = scene.CreateObject("Room");
         RoomDung& room = roomObject->AddComponent<RoomDung>();
@@ -202,10 +186,6 @@ struct ChaseHall {
         }
         for (Enemy* e : enemies) e->OnAgro();
         engine->RunFrames(300);  // they reach the hero and crowd round it
-    }
-    ~ChaseHall() {
-        engine.reset();
-        Store::Install(nullptr);
     }
 };
 
