@@ -103,7 +103,6 @@ struct BossRoom : Arena {
         Scene& scene = engine->scene();
         ManagerDung& dung = *Arena::dung;
         GameDataCenter& data = *Arena::data;
-        (void)data;
 
         GameObject* roomObject = scene.CreateObject("Room");
         RoomDung& room = roomObject->AddComponent<RoomDung>();
@@ -162,8 +161,6 @@ struct ChaseHall : Arena {
     explicit ChaseHall(int count) : Arena(40.0f, 5) {
         Scene& scene = engine->scene();
         ManagerDung& dung = *Arena::dung;
-        GameDataCenter& data = *Arena::data;
-        (void)data;
 
         GameObject* roomObject = scene.CreateObject("Room");
         RoomDung& room = roomObject->AddComponent<RoomDung>();
