@@ -22,6 +22,7 @@
 #include "progression/InventoryData.h"
 #include "progression/StatsConfig.h"
 #include "services/PromoConfig.h"
+#include "services/ShopPacks.h"
 
 #include <memory>
 
@@ -39,6 +40,8 @@ struct GameConfigAssets {
     std::shared_ptr<BonusConfig> bonusConfig;
     // The partner videos; read by the ad window, not the data center.
     std::shared_ptr<PromoConfig> promoConfig;
+    // The shop's packs; read by the shop window.
+    std::shared_ptr<ShopPacks> shopPacks;
 };
 
 class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter> {
