@@ -4,7 +4,9 @@
 #include "dungeon/EndOfRunFixture.h"
 #include "platform/store/Store.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/InventoryUIItem.h"
 #include "progression/InventoryView.h"
 #include "progression/NotEnoughMoneyWindow.h"
 #include "progression/Stat.h"
@@ -47,9 +49,10 @@ TEST_F(StatsScreenTest, RowsFollowTheUnlockLevelAndKeepTheAssetOrderOnTies) {
         const Stat* a = w.items[i - 1]->stat();
         const Stat* b = w.items[i]->stat();
         ASSERT_LE(a->unlockLvl, b->unlockLvl);
-        if (a->unlockLvl == b->unlockLvl)
+        if (a->unlockLvl == b->unlockLvl) {
             EXPECT_LT(std::find(order.begin(), order.end(), a->statType),
                       std::find(order.begin(), order.end(), b->statType));
+        }
     }
     // Placed top to bottom in that order.
     for (std::size_t i = 1; i < w.items.size(); ++i)
@@ -69,24 +72,27 @@ TEST_F(StatsScreenTest, TheVideoIsOfferedFromThirtyPercentAboveSeventyAndBelowTh
 }
 
 TEST_F(StatsScreenTest, AnUnaffordableUpgradeOpensTheOfferWithOneChoice) {
+    Stat& health = stat(StatType::StartPower);
+    health.lvl->SetValue(12);  // a price well above 70 Gold
     StatsWindow& w = Open(3);
-    StatUIItem& health = Row(w, StatType::StartPower);
-    const float price = stat(StatType::StartPower).GetCurrentCost()[ResourceType::Gold];
+    const float price = health.GetCurrentCost()[ResourceType::Gold];
+    const float enough = std::max(price * 0.3f, 71.0f) + 1.0f;
+    ASSERT_LT(enough, price);
     const struct {
         float gold;
         bool video;
-    } cases[] = {{0.0f, false}, {std::max(price * 0.5f, 71.0f), true}};
+    } cases[] = {{0.0f, false}, {enough, true}, {price * 0.3f - 1.0f, false}};
     for (const auto& c : cases) {
-        if (c.gold >= price) continue;  // the price is too low for this case
         SetGold(c.gold);
-        health.btnUpgrade->Press();
-        ASSERT_TRUE(offer().IsShown());
-        EXPECT_EQ(offer().btnWatch->gameObject().activeSelf(), c.video);
-        EXPECT_EQ(offer().btnGoToShop->gameObject().activeSelf(), !c.video);
+        Row(w, StatType::StartPower).btnUpgrade->Press();
+        ASSERT_TRUE(offer().IsShown()) << c.gold;
+        EXPECT_EQ(offer().btnWatch->gameObject().activeSelf(), c.video) << c.gold;
+        EXPECT_EQ(offer().btnGoToShop->gameObject().activeSelf(), !c.video) << c.gold;
         offer().btnClose->Press();
         EXPECT_FALSE(offer().IsShown());
     }
-    EXPECT_EQ(Count("Show_Not_Enough_Money_Window"), 2);
+    EXPECT_EQ(health.GetLvlStat(), 12);
+    EXPECT_EQ(Count("Show_Not_Enough_Money_Window"), 3);
     EXPECT_EQ(Count("Show_Orvia_Adventure_Window"), 0);
 }
 
