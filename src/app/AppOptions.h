@@ -23,6 +23,8 @@ struct AppOptions {
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
+    std::string openWindow;   // developer aid: with --level, the window kind opened once the
+                              // run starts ("StatisticWindow", "Shop", ...)
 };
 
 // Runs the game with these options; returns the process exit code.

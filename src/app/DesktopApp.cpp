@@ -25,6 +25,7 @@
 #include "root/TestScene.h"
 #include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -156,7 +157,7 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath, levelDone, adRequest;
+    Subscription printPath, levelDone, adRequest, openWindow;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
         // the hero's camera controller drives the main camera. The walk goes to stdout.
@@ -179,6 +180,12 @@ int RunApp(const AppOptions& options) {
                 ads->ShowAd(
                     AdType::Rewarded, [] { std::printf("Vaultmire: the ad paid its reward\n"); },
                     [] { std::printf("Vaultmire: the ad ended without its reward\n"); });
+            });
+        if (!options.openWindow.empty())
+            openWindow = LoadScreenInGame::OnFinishLoadForGame().Subscribe([&options] {
+                for (WindowType type : kAllWindowTypes)
+                    if (WindowTypeName(type) == options.openWindow && WindowManager::Instance())
+                        (void)WindowManager::Instance()->OpenWindow(type);
             });
         levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
             ManagerDung* manager = ManagerDung::Instance();

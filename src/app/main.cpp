@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
                    "Developer aid: with --level, the player's Nth rewarded ad request once the run "
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--open-window", options.openWindow,
+                   "Developer aid: with --level, open the window of this kind once the run starts "
+                   "(StatisticWindow, DefeatWindow, StatWindow, DailyTask, Shop, ...)");
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {

@@ -28,7 +28,7 @@
 
 namespace vm {
 
-struct UIConfig;    // the interface asset (window sprites, titles, colours), ui/UIConfig.h
+struct UIConfig;  // the interface asset (window sprites, titles, colours), ui/UIConfig.h
 
 // The configuration assets this data center reads from content.
 struct GameConfigAssets {

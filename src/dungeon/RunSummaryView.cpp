@@ -112,14 +112,14 @@ void BuildRunSummary(Scene& scene, GameObject* panel, RunSummaryView& view) {
     UiLabel(UiPlaced(scene, time, "Caption", {0.0f, 0.5f}, {200, 80}, {115, 0}),
             texts.Get("UI_Run_Time"), 40.0f)
         .color = Rgb(0xd8c8e8);
-    Text& timeText = UiLabel(UiPlaced(scene, time, "Time", {1.0f, 0.5f}, {230, 90}, {-125, 0}),
-                             "00:00", 56.0f);
+    Text& timeText =
+        UiLabel(UiPlaced(scene, time, "Time", {1.0f, 0.5f}, {230, 90}, {-125, 0}), "00:00", 56.0f);
     view.timePanel = time;
     view.txtTime = &timeText;
 
     UiLabel(UiPlaced(scene, panel, "RoomsCaption", {0.5f, 1.0f}, {700, 60}, {0, -540}),
             texts.Get("UI_Run_Rooms"), 40.0f)
-        .color = Rgb(0xd8c8e8);
+        .color = Rgb(0x7a6070);
     GameObject* barObj = UiPlaced(scene, panel, "RoomsBar", {0.5f, 1.0f}, {700, 70}, {0, -610});
     UiPicture(barObj, "BarBack").type = ImageType::Sliced;
     GameObject* fill = UiRect(scene, barObj, "Fill");

@@ -1,7 +1,7 @@
 #include "dungeon/StatisticWindow.h"
 
-#include "core/GameDataCenter.h"
 #include "core/FloatExtension.h"
+#include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/StatisticBar.h"
 #include "economy/ResourceData.h"
@@ -66,32 +66,37 @@ void StatisticWindow::ShowWindow() {
     Window::ShowWindow();
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::Victory);
 
-    show_.push_back(Tween::DelayedCall(kRevealDelay, [this] {
-                        ShowStars();
-                        summary.ShowTimePanel();
-                        Later(0.7f, [this] {
-                            if (StatisticBar* bar = summary.barRooms.Get()) bar->ShowProgress();
-                        });
-                        const int maxLvl = ManagerDung::MaxOpenedLvl();
-                        ManagerDung* manager = ManagerDung::Instance();
-                        const float gained = manager ? manager->GetCollectGold() : 0.0f;
-                        const float scrolls = manager ? manager->GetCollectScroll() : 0.0f;
-                        if (!summary.GoldShown()) {
-                            Later(1.5f, [this] { ShowBtns(); });
-                            return;
-                        }
-                        Later(1.5f, [this, gained] { summary.gold.ShowCollect(gained); });
-                        // The scroll row takes a second of its own; everything after it waits.
-                        const float shift = summary.ScrollShown() ? 0.5f : 0.0f;
-                        if (summary.ScrollShown())
-                            Later(2.5f, [this, scrolls] { summary.scroll.ShowCollect(scrolls); });
-                        Later(2.0f + shift, [this] { Pulse(); });
-                        Later(2.5f + shift, [this] { ShowGold(); });
-                        const float buttons = maxLvl >= kLateButtonsFromLvl ? 4.0f : 3.0f;
-                        Later(buttons + shift, [this] { ShowBtns(); });
-                    })
-                        .SetTimeBase(TimeBase::Real)
-                        .SetOwner(this));
+    show_.push_back(
+        Tween::DelayedCall(kRevealDelay,
+                           [this] {
+                               ShowStars();
+                               summary.ShowTimePanel();
+                               Later(0.7f, [this] {
+                                   if (StatisticBar* bar = summary.barRooms.Get())
+                                       bar->ShowProgress();
+                               });
+                               const int maxLvl = ManagerDung::MaxOpenedLvl();
+                               ManagerDung* manager = ManagerDung::Instance();
+                               const float gained = manager ? manager->GetCollectGold() : 0.0f;
+                               const float scrolls = manager ? manager->GetCollectScroll() : 0.0f;
+                               if (!summary.GoldShown()) {
+                                   Later(1.5f, [this] { ShowBtns(); });
+                                   return;
+                               }
+                               Later(1.5f, [this, gained] { summary.gold.ShowCollect(gained); });
+                               // The scroll row takes a second of its own; everything after it
+                               // waits.
+                               const float shift = summary.ScrollShown() ? 0.5f : 0.0f;
+                               if (summary.ScrollShown())
+                                   Later(2.5f,
+                                         [this, scrolls] { summary.scroll.ShowCollect(scrolls); });
+                               Later(2.0f + shift, [this] { Pulse(); });
+                               Later(2.5f + shift, [this] { ShowGold(); });
+                               const float buttons = maxLvl >= kLateButtonsFromLvl ? 4.0f : 3.0f;
+                               Later(buttons + shift, [this] { ShowBtns(); });
+                           })
+            .SetTimeBase(TimeBase::Real)
+            .SetOwner(this));
 }
 
 void StatisticWindow::HideWindow() {
@@ -127,8 +132,7 @@ void StatisticWindow::InitWindow() {
 void StatisticWindow::ShowStars() {
     for (int i = 0; i < countStars && i < int(starsFull.size()); ++i) {
         Ref<GameObject> star = starsFull[std::size_t(i)];
-        Later(float(i) * 0.2f,
-              [star] { Tween::Scale(star, 1.0f, 0.3f).SetEase(Ease::OutBack); });
+        Later(float(i) * 0.2f, [star] { Tween::Scale(star, 1.0f, 0.3f).SetEase(Ease::OutBack); });
     }
 }
 

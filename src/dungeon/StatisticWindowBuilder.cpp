@@ -19,22 +19,22 @@ namespace {
 void BuildOffer(Scene& scene, GameObject* panel, StatisticWindow& window) {
     GameObject* offer = UiPlaced(scene, panel, "Offer", {0.5f, 1.0f}, {760, 180}, {0, -1070});
     window.addPanel = &offer->AddComponent<CanvasGroup>();
-    Button& claim = UiButton(scene, offer, "Claim2x", "ButtonGreen", {0.5f, 0.5f}, {760, 170},
-                             {0, 0});
+    Button& claim =
+        UiButton(scene, offer, "Claim2x", "ButtonGreen", {0.5f, 0.5f}, {760, 170}, {0, 0});
     window.btnClaim2x = &claim;
-    GameObject* ray = UiPlaced(scene, &claim.gameObject(), "Ray", {0.0f, 0.5f}, {240, 240},
-                               {120, 0});
+    GameObject* ray =
+        UiPlaced(scene, &claim.gameObject(), "Ray", {0.0f, 0.5f}, {240, 240}, {120, 0});
     UiPicture(ray, "Rays", Rgb(0xfff3b0, 0.8f));
     window.summary.lineAdd = ray;
-    GameObject* icon = UiPlaced(scene, &claim.gameObject(), "IconAd", {0.0f, 0.5f}, {120, 120},
-                                {120, 0});
+    GameObject* icon =
+        UiPlaced(scene, &claim.gameObject(), "IconAd", {0.0f, 0.5f}, {120, 120}, {120, 0});
     UiPicture(icon, "Ad");
     window.summary.iconAd = icon;
     UiLabel(UiPlaced(scene, &claim.gameObject(), "Times", {0.5f, 0.5f}, {200, 120}, {-40, 0}),
             "x2+", 60.0f);
-    Text& gold = UiLabel(
-        UiPlaced(scene, &claim.gameObject(), "Gold", {1.0f, 0.5f}, {260, 120}, {-200, 0}), "0",
-        64.0f);
+    Text& gold =
+        UiLabel(UiPlaced(scene, &claim.gameObject(), "Gold", {1.0f, 0.5f}, {260, 120}, {-200, 0}),
+                "0", 64.0f);
     gold.color = Rgb(0xfff3b0);
     window.txtGold = &gold;
     UiPicture(UiPlaced(scene, &claim.gameObject(), "GoldIcon", {1.0f, 0.5f}, {90, 90}, {-60, 0}),
@@ -60,7 +60,7 @@ Window& BuildStatisticWindow(Scene& scene, GameObject& layer) {
     UiPicture(panel, "Panel", Vec4(1.0f), /*catchesTouches=*/true).type = ImageType::Sliced;
     UiLabel(UiPlaced(scene, panel, "Title", {0.5f, 1.0f}, {820, 110}, {0, -95}),
             texts.Get("UI_Results_Title"), 76.0f)
-        .color = Rgb(0xffe27a);
+        .color = Rgb(0xd0801a);
 
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-275.0f, -245.0f, -275.0f};
@@ -77,8 +77,8 @@ Window& BuildStatisticWindow(Scene& scene, GameObject& layer) {
     BuildRunSummary(scene, panel, window.summary);
     BuildOffer(scene, panel, window);
 
-    Button& menu = UiButton(scene, panel, "MainMenu", "ButtonBlue", {0.5f, 0.0f}, {560, 140},
-                            {0, 120});
+    Button& menu =
+        UiButton(scene, panel, "MainMenu", "ButtonBlue", {0.5f, 0.0f}, {560, 140}, {0, 120});
     window.btnMainMenu = &menu;
     window.txtOnBtnMainMenu =
         &UiLabel(UiFill(scene, &menu.gameObject(), "Label"), texts.Get("UI_Results_Menu"), 60.0f);

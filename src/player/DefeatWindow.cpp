@@ -60,28 +60,32 @@ void DefeatWindow::ShowWindow() {
     InitWindow();
     Window::ShowWindow();
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::Lose);
-    show_.push_back(Tween::DelayedCall(kRevealDelay, [this] {
-                        summary.ShowTimePanel();
-                        Later(0.7f, [this] {
-                            if (StatisticBar* bar = summary.barRooms.Get()) bar->ShowProgress();
-                        });
-                        ManagerDung* manager = ManagerDung::Instance();
-                        const float gold = manager ? manager->GetCollectGold() : 0.0f;
-                        const float scrolls = manager ? manager->GetCollectScroll() : 0.0f;
-                        if (!summary.GoldShown()) {
-                            Later(1.5f, [this] { ShowBtns(); });
-                            return;
-                        }
-                        Later(1.5f, [this, gold] { summary.gold.ShowCollect(gold); });
-                        if (summary.ScrollShown()) {
-                            Later(2.5f, [this, scrolls] { summary.scroll.ShowCollect(scrolls); });
-                            Later(4.0f, [this] { ShowBtns(); });
-                        } else {
-                            Later(1.5f, [this] { ShowBtns(); });
-                        }
-                    })
-                        .SetTimeBase(TimeBase::Real)
-                        .SetOwner(this));
+    show_.push_back(
+        Tween::DelayedCall(kRevealDelay,
+                           [this] {
+                               summary.ShowTimePanel();
+                               Later(0.7f, [this] {
+                                   if (StatisticBar* bar = summary.barRooms.Get())
+                                       bar->ShowProgress();
+                               });
+                               ManagerDung* manager = ManagerDung::Instance();
+                               const float gold = manager ? manager->GetCollectGold() : 0.0f;
+                               const float scrolls = manager ? manager->GetCollectScroll() : 0.0f;
+                               if (!summary.GoldShown()) {
+                                   Later(1.5f, [this] { ShowBtns(); });
+                                   return;
+                               }
+                               Later(1.5f, [this, gold] { summary.gold.ShowCollect(gold); });
+                               if (summary.ScrollShown()) {
+                                   Later(2.5f,
+                                         [this, scrolls] { summary.scroll.ShowCollect(scrolls); });
+                                   Later(4.0f, [this] { ShowBtns(); });
+                               } else {
+                                   Later(1.5f, [this] { ShowBtns(); });
+                               }
+                           })
+            .SetTimeBase(TimeBase::Real)
+            .SetOwner(this));
 }
 
 void DefeatWindow::HideWindow() {

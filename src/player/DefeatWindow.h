@@ -32,8 +32,8 @@ class DefeatWindow : public Window {
     static constexpr Vec3 kAside{10.0f, 10.0f, 10.0f};
 
     RunSummaryView summary;
-    Ref<Button> btnClaim;        // leaves the level for the menu
-    Ref<Button> btnRespawnAds;   // inside adPanel
+    Ref<Button> btnClaim;       // leaves the level for the menu
+    Ref<Button> btnRespawnAds;  // inside adPanel
     Ref<Button> btnRespawnFree;
     Ref<CanvasGroup> adPanel;
     Ref<Text> txtClaimtBtn;

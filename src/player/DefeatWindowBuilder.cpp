@@ -18,15 +18,15 @@ constexpr float kOfferY = -1070.0f;  // the respawn offers, below the summary
 void BuildAdOffer(Scene& scene, GameObject* panel, DefeatWindow& window) {
     GameObject* offer = UiPlaced(scene, panel, "AdPanel", {0.5f, 1.0f}, {700, 170}, {0, kOfferY});
     window.adPanel = &offer->AddComponent<CanvasGroup>();
-    Button& respawn = UiButton(scene, offer, "RespawnAds", "ButtonGreen", {0.5f, 0.5f},
-                               {700, 170}, {0, 0});
+    Button& respawn =
+        UiButton(scene, offer, "RespawnAds", "ButtonGreen", {0.5f, 0.5f}, {700, 170}, {0, 0});
     window.btnRespawnAds = &respawn;
-    GameObject* ray = UiPlaced(scene, &respawn.gameObject(), "Ray", {0.0f, 0.5f}, {240, 240},
-                               {110, 0});
+    GameObject* ray =
+        UiPlaced(scene, &respawn.gameObject(), "Ray", {0.0f, 0.5f}, {240, 240}, {110, 0});
     UiPicture(ray, "Rays", Rgb(0xfff3b0, 0.8f));
     window.summary.lineAdd = ray;
-    GameObject* icon = UiPlaced(scene, &respawn.gameObject(), "IconAd", {0.0f, 0.5f},
-                                {120, 120}, {110, 0});
+    GameObject* icon =
+        UiPlaced(scene, &respawn.gameObject(), "IconAd", {0.0f, 0.5f}, {120, 120}, {110, 0});
     UiPicture(icon, "Ad");
     window.summary.iconAd = icon;
     UiLabel(UiPlaced(scene, &respawn.gameObject(), "Label", {0.5f, 0.5f}, {440, 120}, {90, 0}),
@@ -39,13 +39,13 @@ void BuildFreeRespawn(Scene& scene, GameObject* panel, DefeatWindow& window) {
     window.btnRespawnFree = &free;
     UiLabel(UiPlaced(scene, &free.gameObject(), "Label", {0.5f, 0.5f}, {480, 120}, {-80, 0}),
             LocalizationTable::Instance().Get("UI_Defeat_Free"), 58.0f);
-    Text& counter = UiLabel(
-        UiPlaced(scene, &free.gameObject(), "Counter", {1.0f, 0.5f}, {180, 110}, {-110, 0}),
-        "3/3", 60.0f);
+    Text& counter =
+        UiLabel(UiPlaced(scene, &free.gameObject(), "Counter", {1.0f, 0.5f}, {180, 110}, {-110, 0}),
+                "3/3", 60.0f);
     counter.color = Rgb(0xfff3b0);
     window.txtRespawnBtn = &counter;
-    GameObject* hand = UiPlaced(scene, &free.gameObject(), "Finger", {1.0f, 0.0f}, {140, 140},
-                                {-40, -30});
+    GameObject* hand =
+        UiPlaced(scene, &free.gameObject(), "Finger", {1.0f, 0.0f}, {140, 140}, {-40, -30});
     UiPicture(hand, "Finger");
     window.finger = hand;
 }
@@ -69,8 +69,8 @@ Window& BuildDefeatWindow(Scene& scene, GameObject& layer) {
     BuildAdOffer(scene, panel, window);
     BuildFreeRespawn(scene, panel, window);
 
-    Button& leave = UiButton(scene, panel, "Leave", "ButtonGray", {0.5f, 0.0f}, {560, 140},
-                             {0, 120});
+    Button& leave =
+        UiButton(scene, panel, "Leave", "ButtonGray", {0.5f, 0.0f}, {560, 140}, {0, 120});
     window.btnClaim = &leave;
     window.txtClaimtBtn =
         &UiLabel(UiFill(scene, &leave.gameObject(), "Label"), texts.Get("UI_Defeat_Menu"), 60.0f);

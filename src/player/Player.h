@@ -93,7 +93,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void StartGame();
     // The spawn room of a new level places the hero at `pos`.
     void SpawnToStart(const Vec3& pos);
-    // Takes hit points away; nothing at all while isImmortal or isLevelFinished. A result of 0 or less kills.
+    // Takes hit points away; nothing at all while isImmortal or isLevelFinished. A result of 0 or
+    // less kills.
     void ApplyDamage(float valueDamage, bool withAudio);
     // Kills the hero (once) and opens the defeat window 2 s later.
     void Death();

@@ -33,19 +33,21 @@ Button& LabelledButton(Scene& scene, GameObject* row, const char* name, const ch
 
 QuestUiItem& BuildRow(Scene& scene, GameObject* root, bool allDaily) {
     const Vec2 size{1000, allDaily ? 240.0f : 200.0f};
-    GameObject* o = UiPlaced(scene, root, allDaily ? "AllDailyRow" : "QuestRow", {0.5f, 1.0f},
-                             size, {0, 0});
-    UiPicture(o, allDaily ? "PanelDark" : "Panel").type = ImageType::Sliced;
+    GameObject* o =
+        UiPlaced(scene, root, allDaily ? "AllDailyRow" : "QuestRow", {0.5f, 1.0f}, size, {0, 0});
+    UiPicture(o, "PanelDark", allDaily ? Rgb(0xc8b8ff) : Vec4(1.0f)).type = ImageType::Sliced;
     auto& row = o->AddComponent<QuestUiItem>();
     row.iconQuest = &UiPicture(UiPlaced(scene, o, "Icon", {0.0f, 0.5f}, {120, 120}, {90, 0}), "");
-    row.txtNameQuest = &LeftLabel(UiPlaced(scene, o, "Title", {0.0f, 1.0f}, {480, 60}, {410, -45}),
-                                  "", 44.0f);
-    Text& info = LeftLabel(UiPlaced(scene, o, "Info", {0.0f, 1.0f}, {480, 90}, {410, -115}), "",
-                           34.0f);
+    row.txtNameQuest =
+        &LeftLabel(UiPlaced(scene, o, "Title", {0.0f, 1.0f}, {480, 60}, {410, -45}), "", 44.0f);
+    Text& info =
+        LeftLabel(UiPlaced(scene, o, "Info", {0.0f, 1.0f}, {480, 90}, {410, -115}), "", 34.0f);
     info.settings.bold = false;
+    info.color = Rgb(0xd8c8e8);
     row.txtDiscription = &info;
-    row.txtReward = &UiLabel(UiPlaced(scene, o, "Reward", {1.0f, 1.0f}, {230, 60}, {-135, -40}),
-                             "", 40.0f);
+    row.txtReward =
+        &UiLabel(UiPlaced(scene, o, "Reward", {1.0f, 1.0f}, {230, 60}, {-135, -40}), "", 40.0f);
+
     const Vec2 buttonAt{-135, -25};
     row.claimBtn = &LabelledButton(scene, o, "Claim", "ButtonGreen", "CLAIM", buttonAt);
     if (allDaily) {
@@ -95,8 +97,8 @@ Window& BuildDailyWindow(Scene& scene, GameObject& layer) {
     UiPicture(shadow, "", Rgb(0x000000, 0.35f));
     shadow->SetActive(false);
     window.blockShadow = shadow;
-    window.txtTimer = &UiLabel(UiPlaced(scene, root, "Timer", {0.5f, 1.0f}, {900, 80}, {0, -265}),
-                               "", 46.0f);
+    window.txtTimer =
+        &UiLabel(UiPlaced(scene, root, "Timer", {0.5f, 1.0f}, {900, 80}, {0, -265}), "", 46.0f);
     for (int i = 0; i < kRows; ++i) {
         window.items.push_back(&BuildRow(scene, root, i == 0));
         window.slotY.push_back(i == 0 ? kFirstY : kFirstY - 20.0f - kRowStep * float(i));

@@ -26,7 +26,8 @@ void InventoryUIItem::InitItem() {
         if (Image* image = iconItem.Get()) image->sprite = item->iconItem;
     if (Button* b = btnItem.Get())
         b->onClick.AddListener([this] {
-            if (InventoryView* view = InventoryView::Instance()) view->InitViewItem(itemInventoryType);
+            if (InventoryView* view = InventoryView::Instance())
+                view->InitViewItem(itemInventoryType);
             if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::Button);
             if (VibrationManager* v = VibrationManager::Instance()) v->SuccessButton();
         });

@@ -56,9 +56,9 @@ void SetCostText(const Ref<Text>& t, float held, float price) {
 
 std::string BootsPercent(float value) {
     GameDataCenter* data = GameDataCenter::Instance();
-    const float speed =
-        data && data->statsConfig ? data->statsConfig->GetCurrentValueStat(StatType::SpeedMove)
-                                  : 1.0f;
+    const float speed = data && data->statsConfig
+                            ? data->statsConfig->GetCurrentValueStat(StatType::SpeedMove)
+                            : 1.0f;
     return "+" + std::to_string(int(value * 100.0f / speed)) + "%";
 }
 
@@ -82,10 +82,12 @@ void InventoryView::Init() {
     for (const Ref<InventoryUIItem>& slot : uiItems)
         if (InventoryUIItem* s = slot.Get()) s->InitItem();
     if (ResourceData* wallet = PlayerWallet()) {
-        subs_ += wallet->GetResource(ResourceType::Gold).ValueChanged.Subscribe(
-            [this] { CheckMensenInventory(); });
-        subs_ += wallet->GetResource(ResourceType::Scroll).ValueChanged.Subscribe(
-            [this] { CheckMensenInventory(); });
+        subs_ += wallet->GetResource(ResourceType::Gold).ValueChanged.Subscribe([this] {
+            CheckMensenInventory();
+        });
+        subs_ += wallet->GetResource(ResourceType::Scroll).ValueChanged.Subscribe([this] {
+            CheckMensenInventory();
+        });
     }
     subs_ += ManagerDung::OnChangeLvl.Subscribe([this] { CheckMensenInventory(); });
     CheckMensenInventory();

@@ -34,7 +34,7 @@ class InventoryView : public Component, public KeepFirstInstance<InventoryView> 
     Ref<GameObject> mensen;    // the equipment tab's badge
     Ref<GameObject> lineR_BG;  // turns while the view is open
     Ref<GameObject> finger_1;
-    Ref<RawImage> preview;     // shows the hero preview's texture
+    Ref<RawImage> preview;  // shows the hero preview's texture
     // The stats window's overlay the tutorial lifts the upgrade button above, and the button's
     // own parent to put it back under.
     Ref<GameObject> shadowBGTutor_1;

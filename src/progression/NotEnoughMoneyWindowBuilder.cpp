@@ -17,16 +17,19 @@ void BuildChoice(Scene& scene, GameObject* panel, const char* name, const char* 
                  const char* sprite, const char* icon, const char* caption, Ref<Text>& text,
                  Ref<Button>& button) {
     const LocalizationTable& texts = LocalizationTable::Instance();
-    Text& label = UiLabel(UiPlaced(scene, panel, std::string(name) + "Text", {0.5f, 0.5f},
-                                   {720, 160}, {0, 20}),
-                          texts.Get(info), 46.0f);
-    label.color = Rgb(0xf0e6ff);
+    Text& label = UiLabel(
+        UiPlaced(scene, panel, std::string(name) + "Text", {0.5f, 0.5f}, {720, 160}, {0, 20}),
+        texts.Get(info), 46.0f);
+    label.color = Rgb(0x4a3442);
     text = &label;
     Button& b = UiButton(scene, panel, name, sprite, {0.5f, 0.0f}, {520, 150}, {0, 150});
     UiPicture(UiPlaced(scene, &b.gameObject(), "Icon", {0.0f, 0.5f}, {100, 100}, {80, 0}), icon);
     UiLabel(UiPlaced(scene, &b.gameObject(), "Label", {0.5f, 0.5f}, {380, 120}, {50, 0}),
             texts.Get(caption), 56.0f);
     button = &b;
+    // Init shows one of the two choices; until then only the shop's.
+    label.gameObject().SetActive(std::string(name) == "GoToShop");
+    b.gameObject().SetActive(std::string(name) == "GoToShop");
 }
 
 }  // namespace
@@ -39,10 +42,10 @@ Window& BuildNotEnoughMoneyWindow(Scene& scene, GameObject& layer) {
     UiPicture(panel, "Panel", Vec4(1.0f), /*catchesTouches=*/true).type = ImageType::Sliced;
     UiLabel(UiPlaced(scene, panel, "Title", {0.5f, 1.0f}, {700, 110}, {0, -90}),
             LocalizationTable::Instance().Get("UI_NoMoney_Title"), 66.0f)
-        .color = Rgb(0xffe27a);
+        .color = Rgb(0xd0801a);
     UiPicture(UiPlaced(scene, panel, "Gold", {0.5f, 1.0f}, {130, 130}, {0, -220}), "Gold");
-    window.btnClose = &UiButton(scene, panel, "Close", "Close", {1.0f, 1.0f}, {110, 110},
-                                {-40, -40});
+    window.btnClose =
+        &UiButton(scene, panel, "Close", "Close", {1.0f, 1.0f}, {110, 110}, {-40, -40});
     BuildChoice(scene, panel, "Watch", "UI_NoMoney_Watch", "ButtonGreen", "Ad",
                 "UI_NoMoney_BtnWatch", window.txtGoToWatch, window.btnWatch);
     BuildChoice(scene, panel, "GoToShop", "UI_NoMoney_Shop", "ButtonYellow", "Gem",

@@ -58,10 +58,10 @@ void QuestUiItem::Init(QuestPtr q) {
     if (Image* icon = iconQuest.Get()) {
         GameDataCenter* data = GameDataCenter::Instance();
         const UIConfig* config = data ? data->uIConfig.get() : nullptr;
-        auto it = config ? config->questSprites.find(quest->questType)
-                         : QuestSprites::const_iterator();
-        icon->sprite = config && it != config->questSprites.end() ? it->second
-                                                                 : "Quest_" + KindName(*quest);
+        auto it =
+            config ? config->questSprites.find(quest->questType) : QuestSprites::const_iterator();
+        icon->sprite =
+            config && it != config->questSprites.end() ? it->second : "Quest_" + KindName(*quest);
     }
     if (Slider* bar = progressBar.Get(); bar && IsAllDaily()) bar->maxValue = quest->maxProgress;
     SetText(txtReward, quest->reward.ToString());
@@ -93,8 +93,7 @@ std::string QuestUiItem::Description(const Quest& q, const std::string& info) {
 void QuestUiItem::UpdateItem() {
     if (!quest) return;
     const Quest& q = *quest;
-    const std::string info =
-        LocalizationTable::Instance().Get("Quest_info_" + KindName(q));
+    const std::string info = LocalizationTable::Instance().Get("Quest_info_" + KindName(q));
     const bool complete = q.currentState == StateQuest::Complete;
     if (IsAllDaily()) {
         if (Slider* bar = progressBar.Get()) {

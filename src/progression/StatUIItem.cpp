@@ -48,8 +48,7 @@ std::string ValueText(StatType type, bool atMax, float v, float n) {
         next = std::to_string(int((1.0f - kSpeedBase / n) * 100.0f));
     }
     if (atMax) return "max: <color=#FFF6DF>" + cur + unit + "</color>";
-    return "<color=#FFF6DF>" + cur + unit + "</color> > <color=#00BF06>" + next + unit +
-           "</color>";
+    return "<color=#FFF6DF>" + cur + unit + "</color> > <color=#00BF06>" + next + unit + "</color>";
 }
 
 ResourceData* PlayerWallet() {
@@ -84,8 +83,9 @@ void StatUIItem::Init(Stat& s) {
     SetText(lvlStat, "Level " + std::to_string(s.GetLvlStat()));
     subs_ += Stat::OnUpgrade.Subscribe([this] { UpdateItem(); });
     if (ResourceData* wallet = PlayerWallet(); wallet && !s.CheckMaxLvlStat())
-        subs_ += wallet->GetResource(ResourceType::Gold).ValueChanged.Subscribe(
-            [this] { UpdateItem(); });
+        subs_ += wallet->GetResource(ResourceType::Gold).ValueChanged.Subscribe([this] {
+            UpdateItem();
+        });
     if (Button* b = btnUpgrade.Get()) {
         b->onClick.RemoveAllListeners();
         Ref<GameObject> self = &b->gameObject();
@@ -118,6 +118,9 @@ void StatUIItem::UpdateItem() {
     const bool locked = lvl < s->unlockLvl;
     Show(lockPanel, locked);
     ShowOf(txtBlock, locked);
+    // Under the lock the level and the values mean nothing yet.
+    ShowOf(lvlStat, !locked);
+    ShowOf(valueTxt, !locked);
     Show(blockPanel, false);
     Show(costPanel, !locked);
     ShowOf(btnUpgrade, !locked);
@@ -126,13 +129,12 @@ void StatUIItem::UpdateItem() {
     ShowOf(iconStat, !locked);
     if (locked) return;
     const bool atMax = s->CheckMaxLvlStat();
-    SetText(lvlStat, atMax ? LocalizationTable::Instance().Get("Max")
-                           : std::to_string(s->GetLvlStat()));
+    SetText(lvlStat,
+            atMax ? LocalizationTable::Instance().Get("Max") : std::to_string(s->GetLvlStat()));
     if (ResourceData* wallet = PlayerWallet())
         SetText(costStat, s->GetCurrentCost().ToColoredCost(*wallet, false, true));
     if (Button* b = btnUpgrade.Get()) b->SetInteractable(!atMax);
-    SetText(valueTxt,
-            ValueText(statType_, atMax, s->GetCurrentValueStat(), s->GetNextValueStat()));
+    SetText(valueTxt, ValueText(statType_, atMax, s->GetCurrentValueStat(), s->GetNextValueStat()));
     if (atMax) Show(costPanel, false);
 }
 

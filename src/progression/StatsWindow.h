@@ -31,7 +31,7 @@ class StatsWindow : public Window {
     Ref<Button> btnStats, btnInventory;
     Ref<CanvasGroup> viewStats, viewInventory;
     Ref<InventoryView> inventoryView;
-    Vec4 colorActiveBtn{1.0f}, colorDisactiveBtn{0.6f, 0.6f, 0.7f, 1.0f};
+    Vec4 colorActiveBtn{1.0f, 0.8f, 0.3f, 1.0f}, colorDisactiveBtn{0.6f, 0.6f, 0.7f, 1.0f};
     Ref<GameObject> finger_1, shadowBGTutor, shadowBGTutor_1;
 
     void Start() override;  // InitWindow

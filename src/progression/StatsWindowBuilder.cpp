@@ -20,6 +20,8 @@ namespace {
 
 constexpr Vec2 kViewSize{1040, 1330};
 constexpr float kViewTop = -340.0f;
+constexpr Color kInk = Rgb(0x4a3442);      // text on the light panels
+constexpr Color kInkSoft = Rgb(0x7a6070);  // their second line
 
 Text& LeftLabel(GameObject* o, const std::string& text, float size) {
     Text& label = UiLabel(o, text, size);
@@ -37,19 +39,21 @@ GameObject* Cover(Scene& scene, GameObject* row, const char* name, Color colour)
 
 StatUIItem& BuildStatRow(Scene& scene, GameObject* list) {
     GameObject* o = UiPlaced(scene, list, "StatRow", {0.5f, 1.0f}, {1000, 170}, {0, 0});
-    UiPicture(o, "Panel").type = ImageType::Sliced;
+    UiPicture(o, "PanelDark").type = ImageType::Sliced;
     auto& row = o->AddComponent<StatUIItem>();
     row.iconStat = &UiPicture(UiPlaced(scene, o, "Icon", {0.0f, 0.5f}, {110, 110}, {85, 12}), "");
     row.lvlStat = &UiLabel(UiPlaced(scene, o, "Level", {0.0f, 0.0f}, {160, 40}, {85, 26}), "", 30);
-    row.nameStat = &LeftLabel(UiPlaced(scene, o, "Name", {0.0f, 1.0f}, {430, 60}, {385, -42}), "",
-                              44.0f);
-    Text& info = LeftLabel(UiPlaced(scene, o, "Info", {0.0f, 1.0f}, {430, 80}, {385, -112}), "",
-                           30.0f);
+    row.nameStat =
+        &LeftLabel(UiPlaced(scene, o, "Name", {0.0f, 1.0f}, {430, 60}, {385, -42}), "", 44.0f);
+
+    Text& info =
+        LeftLabel(UiPlaced(scene, o, "Info", {0.0f, 1.0f}, {430, 80}, {385, -112}), "", 30.0f);
     info.settings.bold = false;
     info.color = Rgb(0xd8c8e8);
     row.disStat = &info;
-    row.valueTxt = &UiLabel(UiPlaced(scene, o, "Value", {1.0f, 0.5f}, {240, 80}, {-380, 0}), "",
-                            36.0f);
+    row.valueTxt =
+        &UiLabel(UiPlaced(scene, o, "Value", {1.0f, 0.5f}, {240, 80}, {-380, 0}), "", 36.0f);
+
     Button& up = UiButton(scene, o, "Upgrade", "ButtonGreen", {1.0f, 0.5f}, {230, 130}, {-135, 0});
     row.btnUpgrade = &up;
     GameObject* cost = UiFill(scene, &up.gameObject(), "CostPanel", 8.0f);
@@ -81,8 +85,8 @@ InventoryUIItem& BuildSlot(Scene& scene, GameObject* view, ItemInventoryType typ
     UiPicture(empty, "ui/items/empty");
     slot.emptyIcon = empty;
     slot.iconItem = &UiPicture(UiFill(scene, &b.gameObject(), "Icon", 24.0f), "");
-    GameObject* badge = UiPlaced(scene, &b.gameObject(), "Badge", {1.0f, 1.0f}, {56, 56},
-                                 {-16, -16});
+    GameObject* badge =
+        UiPlaced(scene, &b.gameObject(), "Badge", {1.0f, 1.0f}, {56, 56}, {-16, -16});
     UiPicture(badge, "BadgeDot");
     slot.mensen = badge;
     return slot;
@@ -102,40 +106,38 @@ void BuildEquipmentView(Scene& scene, GameObject* view, InventoryView& inv) {
 
     GameObject* details = UiPlaced(scene, view, "Details", {0.5f, 1.0f}, {1000, 470}, {0, -1060});
     UiPicture(details, "Panel").type = ImageType::Sliced;
-    inv.icon = &UiPicture(UiPlaced(scene, details, "Icon", {0.0f, 1.0f}, {150, 150}, {110, -110}),
-                          "");
-    inv.titleItem = &LeftLabel(UiPlaced(scene, details, "Title", {0.0f, 1.0f}, {560, 70},
-                                        {480, -60}),
-                               "", 52.0f);
+    inv.icon =
+        &UiPicture(UiPlaced(scene, details, "Icon", {0.0f, 1.0f}, {150, 150}, {110, -110}), "");
+    inv.titleItem = &LeftLabel(
+        UiPlaced(scene, details, "Title", {0.0f, 1.0f}, {560, 70}, {480, -60}), "", 52.0f);
+    inv.titleItem->color = kInk;
     Text& info = LeftLabel(UiPlaced(scene, details, "Info", {0.0f, 1.0f}, {560, 60}, {480, -125}),
                            "", 34.0f);
-    info.color = Rgb(0xd8c8e8);
+    info.color = kInkSoft;
     inv.descritionItem = &info;
-    inv.currentValue = &UiLabel(UiPlaced(scene, details, "Current", {0.0f, 1.0f}, {200, 70},
-                                         {300, -215}),
-                                "", 48.0f);
+    inv.currentValue = &UiLabel(
+        UiPlaced(scene, details, "Current", {0.0f, 1.0f}, {200, 70}, {300, -215}), "", 48.0f);
+    inv.currentValue->color = kInk;
     UiPicture(UiPlaced(scene, details, "Arrow", {0.0f, 1.0f}, {70, 70}, {440, -215}), "Arrow");
-    Text& next = UiLabel(UiPlaced(scene, details, "Next", {0.0f, 1.0f}, {200, 70}, {580, -215}),
-                         "", 48.0f);
+    Text& next =
+        UiLabel(UiPlaced(scene, details, "Next", {0.0f, 1.0f}, {200, 70}, {580, -215}), "", 48.0f);
     next.color = Rgb(0x5fd35f);
     inv.nextValue = &next;
     UiPicture(UiPlaced(scene, details, "ScrollIcon", {0.0f, 0.0f}, {70, 70}, {80, 140}), "Scroll");
-    inv.costTxtScroll = &LeftLabel(UiPlaced(scene, details, "CostScroll", {0.0f, 0.0f},
-                                            {260, 70}, {255, 140}),
-                                   "", 42.0f);
+    inv.costTxtScroll = &LeftLabel(
+        UiPlaced(scene, details, "CostScroll", {0.0f, 0.0f}, {260, 70}, {255, 140}), "", 42.0f);
     UiPicture(UiPlaced(scene, details, "GoldIcon", {0.0f, 0.0f}, {70, 70}, {80, 60}), "Gold");
-    inv.costTxtCoin = &LeftLabel(UiPlaced(scene, details, "CostGold", {0.0f, 0.0f}, {260, 70},
-                                          {255, 60}),
-                                 "", 42.0f);
-    GameObject* buttonPlace = UiPlaced(scene, details, "UpgradePlace", {1.0f, 0.0f}, {360, 150},
-                                       {-210, 100});
-    Button& up = UiButton(scene, buttonPlace, "Upgrade", "ButtonGreen", {0.5f, 0.5f}, {360, 150},
-                          {0, 0});
+    inv.costTxtCoin = &LeftLabel(
+        UiPlaced(scene, details, "CostGold", {0.0f, 0.0f}, {260, 70}, {255, 60}), "", 42.0f);
+    GameObject* buttonPlace =
+        UiPlaced(scene, details, "UpgradePlace", {1.0f, 0.0f}, {360, 150}, {-210, 100});
+    Button& up =
+        UiButton(scene, buttonPlace, "Upgrade", "ButtonGreen", {0.5f, 0.5f}, {360, 150}, {0, 0});
     inv.btnUpgrade = &up;
     inv.upgradeParent = buttonPlace;
     inv.txtOnBtn = &UiLabel(UiFill(scene, &up.gameObject(), "Label"), "", 54.0f);
-    GameObject* hand = UiPlaced(scene, &up.gameObject(), "Finger", {0.5f, 0.0f}, {120, 120},
-                                {40, -50});
+    GameObject* hand =
+        UiPlaced(scene, &up.gameObject(), "Finger", {0.5f, 0.0f}, {120, 120}, {40, -50});
     UiPicture(hand, "Finger");
     hand->SetActive(false);
     inv.finger_1 = hand;
@@ -144,7 +146,8 @@ void BuildEquipmentView(Scene& scene, GameObject* view, InventoryView& inv) {
 Button& BuildTab(Scene& scene, GameObject* root, const char* name, const char* key, float x) {
     Button& tab = UiButton(scene, root, name, "Tab", {0.5f, 1.0f}, {470, 115}, {x, -270});
     UiLabel(UiFill(scene, &tab.gameObject(), "Label"), LocalizationTable::Instance().Get(key),
-            50.0f);
+            50.0f)
+        .color = kInk;
     return tab;
 }
 
@@ -183,12 +186,12 @@ Window& BuildStatsWindow(Scene& scene, GameObject& layer) {
     window.btnStats = &BuildTab(scene, root, "TabStats", "UI_Stats_TabStats", -250.0f);
     Button& equipment = BuildTab(scene, root, "TabInventory", "UI_Stats_TabItems", 250.0f);
     window.btnInventory = &equipment;
-    GameObject* badge = UiPlaced(scene, &equipment.gameObject(), "Badge", {1.0f, 1.0f}, {56, 56},
-                                 {-20, -16});
+    GameObject* badge =
+        UiPlaced(scene, &equipment.gameObject(), "Badge", {1.0f, 1.0f}, {56, 56}, {-20, -16});
     UiPicture(badge, "BadgeDot");
     inv.mensen = badge;
-    GameObject* hand = UiPlaced(scene, &equipment.gameObject(), "Finger", {0.5f, 0.0f},
-                                {130, 130}, {60, -60});
+    GameObject* hand =
+        UiPlaced(scene, &equipment.gameObject(), "Finger", {0.5f, 0.0f}, {130, 130}, {60, -60});
     UiPicture(hand, "Finger");
     hand->SetActive(false);
     window.finger_1 = hand;

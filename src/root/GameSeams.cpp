@@ -1,15 +1,15 @@
 #include "root/GameSeams.h"
 
 #include "core/AdRequestLinks.h"
+#include "core/GameDataCenter.h"
 #include "core/MenuShell.h"
 #include "core/Seam.h"
 #include "core/ShopLinks.h"
-#include "core/GameDataCenter.h"
-#include "progression/Stat.h"
-#include "progression/StatsConfig.h"
 #include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
 #include "progression/QuestManager.h"
+#include "progression/Stat.h"
+#include "progression/StatsConfig.h"
 #include "tutorial/Tutor.h"
 #include "ui/MainWindow.h"
 

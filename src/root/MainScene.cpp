@@ -15,9 +15,9 @@
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
 #include "services/ShopWindow.h"
-#include "ui/WindowManager.h"
 #include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
+#include "ui/WindowManager.h"
 
 namespace vm {
 

@@ -113,8 +113,8 @@ void RunAutopilot::PressDefeatButtons() {
         }
     }
     WindowManager* windows = WindowManager::Instance();
-    auto* defeat = windows ? dynamic_cast<DefeatWindow*>(windows->Find(WindowType::DefeatWindow))
-                           : nullptr;
+    auto* defeat =
+        windows ? dynamic_cast<DefeatWindow*>(windows->Find(WindowType::DefeatWindow)) : nullptr;
     if (!defeat || !defeat->IsShown()) return;
     if (Button* free = defeat->btnRespawnFree.Get(); Pressable(free)) {
         ++respawns_;

@@ -18,8 +18,8 @@ class ShopUIItem : public Component {
     Ref<Button> btn;
     Ref<Text> valueReward, valueCost;
     Ref<Image> iconReward;  // the gold or the scroll, by what the pack gives
-    Cost costItem;    // gems
-    Cost rewardItem;  // gold or scrolls
+    Cost costItem;          // gems
+    Cost rewardItem;        // gold or scrolls
 
     void Start() override { Init(); }
     // The labels and the press.

@@ -3,8 +3,8 @@
 // and the way to the menu.
 #include "dungeon/EndOfRunFixture.h"
 #include "dungeon/RoomDung.h"
-#include "player/DefeatWindow.h"
 #include "platform/ui/Text.h"
+#include "player/DefeatWindow.h"
 
 namespace vm {
 namespace {

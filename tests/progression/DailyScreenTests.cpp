@@ -52,8 +52,11 @@ TEST_F(DailyScreenTest, TheCountdownShowsHoursMinutesSecondsWithinOneDay) {
     const struct {
         float seconds;
         const char* shown;
-    } cases[] = {{3 * 3600 + 4 * 60 + 5, "03:04:05"}, {0.0f, "00:00:00"}, {-40.0f, "00:00:00"},
-                 {86400.0f + 3600.0f, "23:59:59"}, {59.9f, "00:00:59"}};
+    } cases[] = {{3 * 3600 + 4 * 60 + 5, "03:04:05"},
+                 {0.0f, "00:00:00"},
+                 {-40.0f, "00:00:00"},
+                 {86400.0f + 3600.0f, "23:59:59"},
+                 {59.9f, "00:00:59"}};
     for (const auto& c : cases) EXPECT_EQ(FormatDayCountdown(c.seconds), c.shown) << c.seconds;
 }
 
@@ -64,9 +67,8 @@ TEST_F(DailyScreenTest, AClaimPaysOnceAndTheRowThenShowsOnlyItsMark) {
     EXPECT_TRUE(kill.goBtn->gameObject().activeSelf());
     EXPECT_FALSE(kill.claimBtn->gameObject().activeSelf());
     kill.quest->UpdateProgress(3.0f);
-    EXPECT_EQ(kill.txtDiscription->text,
-              LocalizationTable::Instance().Get("Quest_info_KillEnemy") +
-                  " <color=#FFD954>3</color><color=#00FF07>/4</color>");
+    EXPECT_EQ(kill.txtDiscription->text, LocalizationTable::Instance().Get("Quest_info_KillEnemy") +
+                                             " <color=#FFD954>3</color><color=#00FF07>/4</color>");
     Complete(*kill.quest);
     EXPECT_TRUE(kill.claimBtn->gameObject().activeSelf());
     EXPECT_FALSE(kill.goBtn->gameObject().activeSelf());

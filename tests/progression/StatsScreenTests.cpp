@@ -64,8 +64,8 @@ TEST_F(StatsScreenTest, TheVideoIsOfferedFromThirtyPercentAboveSeventyAndBelowTh
     const struct {
         float gold, price;
         bool video;
-    } cases[] = {{50, 100, false},  {80, 100, true},   {3500, 4000, false}, {500, 1000, true},
-                 {200, 1000, false}, {3000, 9000, false}, {71, 236, true},  {70, 100, false}};
+    } cases[] = {{50, 100, false},   {80, 100, true},     {3500, 4000, false}, {500, 1000, true},
+                 {200, 1000, false}, {3000, 9000, false}, {71, 236, true},     {70, 100, false}};
     for (const auto& c : cases)
         EXPECT_EQ(NotEnoughMoneyWindow::OffersVideo(c.gold, c.price), c.video)
             << c.gold << " for " << c.price;
