@@ -82,6 +82,11 @@ void StatUIItem::Init(Stat& s) {
     SetText(costStat, s.GetCurrentCost().ToString());
     SetText(lvlStat, "Level " + std::to_string(s.GetLvlStat()));
     subs_ += Stat::OnUpgrade.Subscribe([this] { UpdateItem(); });
+    // Paid or paid by a video, an upgrade to level 4 ends the step that points at this row.
+    subs_ += s.OnUpgradeStat.Subscribe([this] {
+        if (Stat* upgraded = stat(); upgraded && FingerShown() && upgraded->GetLvlStat() >= 4)
+            HideFinger();
+    });
     if (ResourceData* wallet = PlayerWallet(); wallet && !s.CheckMaxLvlStat())
         subs_ += wallet->GetResource(ResourceType::Gold).ValueChanged.Subscribe([this] {
             UpdateItem();
@@ -153,7 +158,6 @@ void StatUIItem::OnUpgradePressed() {
         return;
     }
     s->TryUpgradeStat();
-    if (FingerShown() && s->GetLvlStat() >= 4) HideFinger();
 }
 
 void StatUIItem::ShowFinger() {

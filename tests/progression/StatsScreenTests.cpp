@@ -170,3 +170,36 @@ TEST_F(StatsScreenTest, AnAffordableDamageStepCoversTheOtherRowsAndPointsAtAttac
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(StatsScreenTest, AVideoUpgradeToLevelFourEndsTheStepPointingAtItsRow) {
+    ScriptedRewardedSdk& sdk = InstallSdk();
+    Store::Get().SetInt("Damage_Tutor", 1);
+    Stat& attack = stat(StatType::ValueBonusPowerForKill);
+    attack.lvl->SetValue(3);
+    SetGold(attack.GetCurrentCost()[ResourceType::Gold]);
+    StatsWindow& w = Open(4);
+    StatUIItem& row = *w.items[1];
+    ASSERT_TRUE(row.FingerShown());
+    SetGold(0.0f);
+    offer().Init(attack, /*conditionGoToShop=*/false);
+    offer().OnWatchPressed();
+    sdk.End(/*rewarded=*/true);
+    EXPECT_EQ(attack.GetLvlStat(), 4);
+    EXPECT_FALSE(row.FingerShown());
+}
+
+TEST_F(StatsScreenTest, AnEquipmentStepWithoutTheScrollsForTheSwordDimsNothing) {
+    Store::Get().SetInt("Inventory_Tutor", 2);
+    SetGold(0.0f);
+    StatsWindow& w = Open(5);
+    w.btnInventory->Press();
+    EXPECT_EQ(Store::Get().GetInt("Inventory_Tutor", 0), 3) << "not repeated";
+    EXPECT_FALSE(w.shadowBGTutor_1->activeSelf());
+    EXPECT_FALSE(w.inventoryView->finger_1->activeSelf());
+}
+
+}  // namespace
+}  // namespace vm
