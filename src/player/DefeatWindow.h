@@ -44,6 +44,8 @@ class DefeatWindow : public Window {
     void Update() override;
 
     void ShowWindow() override;
+    // Opened with the flag (run or menu), it shows the same way.
+    void ShowWindow(bool) override { ShowWindow(); }
     void HideWindow() override;
     void InitWindow();
     void ShowBtns();

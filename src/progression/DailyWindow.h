@@ -36,6 +36,8 @@ class DailyWindow : public Window, public KeepLastInstance<DailyWindow> {
     // Orders the rows Complete, Active, Claimed, the all-daily row on top.
     void SortItems();
     void ShowWindow() override;
+    // Opened with the flag (run or menu), it shows the same way.
+    void ShowWindow(bool) override { ShowWindow(); }
     void HideWindow() override;
     void CheckScale();
     void ShowTutorPart();

@@ -37,6 +37,8 @@ class NotEnoughMoneyWindow : public Window, public KeepLastInstance<NotEnoughMon
     // Remembers the stat; shows the shop pair when `conditionGoToShop`, else the video pair.
     void Init(const Stat& stat, bool conditionGoToShop);
     void ShowWindow() override;
+    // Opened with the flag (run or menu), it shows the same way.
+    void ShowWindow(bool) override { ShowWindow(); }
     void HideWindow() override;
     // The video's reward: the stat's upgrade without the price check, nothing at its maximum.
     void Upgrade(StatType stat);

@@ -37,6 +37,8 @@ class StatsWindow : public Window {
     void Start() override;  // InitWindow
 
     void ShowWindow() override;
+    // Opened with the flag (run or menu), it shows the same way.
+    void ShowWindow(bool) override { ShowWindow(); }
     void HideWindow() override;
     void InitWindow();
     void ShowView(const Ref<CanvasGroup>& group);

@@ -26,6 +26,8 @@ class ShopWindow : public Window {
 
     void Start() override;
     void ShowWindow() override;
+    // Opened with the flag (run or menu), it shows the same way.
+    void ShowWindow(bool) override { ShowWindow(); }
 
   private:
     void BuildPacks();

@@ -132,3 +132,37 @@ TEST_F(ShopTest, TheFreeCoinDayFollowsTheWallClockAndResetsAtMidnight) {
 
 }  // namespace
 }  // namespace vm
+
+#include "platform/store/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vm {
+namespace {
+
+TEST(ShopPacksFile, ABadPackIsNamedByItsFileAndField) {
+    const struct {
+        const char* packs;
+        const char* error;
+    } cases[] = {
+        {R"([{"costItem": {"Gold": 20}, "rewardItem": {"Gold": 1000}}])", "/packs/0/costItem"},
+        {R"([{"costItem": {"Gem": 20}, "rewardItem": {"Gem": 5}}])", "/packs/0/rewardItem"},
+        {R"([{"costItem": {"Gem": 0}, "rewardItem": {"Scroll": 5}}])", "/packs/0/costItem"},
+        {R"([{"costItem": {"Gem": 20}, "rewardItem": {"Gold": 10, "Scroll": 5}}])",
+         "/packs/0/rewardItem"},
+        {R"([])", "packs"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::filesystem::create_directories(dir / "config");
+        std::ofstream(dir / "config" / "shopPacks.json") << "{\"packs\": " << c.packs << "}";
+        auto loaded = LoadShopPacks("config/shopPacks.json", ContentRoot(dir.Path()));
+        ASSERT_FALSE(loaded) << c.packs;
+        EXPECT_NE(loaded.errors()[0].find("shopPacks.json"), std::string::npos);
+        EXPECT_NE(loaded.errors()[0].find(c.error), std::string::npos) << loaded.errors()[0];
+    }
+}
+
+}  // namespace
+}  // namespace vm
