@@ -25,6 +25,8 @@ struct AppOptions {
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
     bool reportFirstFrame = false;  // say on stdout when the first frame is drawn (timing)
     bool fountain = false;    // developer aid: with --level, the hero stands hurt by a fountain
+    std::string openWindow;   // developer aid: with --level, the window kind opened once the
+                              // run starts ("StatisticWindow", "Shop", ...)
 };
 
 // Runs the game with these options; returns the process exit code.

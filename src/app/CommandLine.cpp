@@ -71,6 +71,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_flag("--fountain", options.fountain,
                  "Developer aid: with --level, once the run starts the hero stands hurt by the "
                  "level's first fountain, lit (its heal button's place is printed)");
+    app.add_option("--open-window", options.openWindow,
+                   "Developer aid: with --level, open the window of this kind once the run starts "
+                   "(StatisticWindow, DefeatWindow, StatWindow, DailyTask, Shop, ...)");
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print a line when the first frame is drawn (start-up timing)");
     try {

@@ -30,6 +30,7 @@
 #include "root/TestScene.h"
 #include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
+#include "ui/WindowManager.h"
 
 #include <SDL.h>
 
@@ -178,7 +179,7 @@ int RunApp(const AppOptions& options) {
     std::optional<RenderTestScene> showcase;
     FixedCamera busyCamera;
     MainCameraSource mainCamera;
-    Subscription printPath, levelDone, adRequest, toFountain;
+    Subscription printPath, levelDone, adRequest, toFountain, openWindow;
     FountainAid fountainAid;
     if (options.level > 0) {
         // The menu's way into a run: the loading screen covers the build, then the hero starts;
@@ -206,6 +207,12 @@ int RunApp(const AppOptions& options) {
         if (options.fountain)
             toFountain = LoadScreenInGame::OnFinishLoadForGame().Subscribe(
                 [&fountainAid] { (void)fountainAid.Start(); });
+        if (!options.openWindow.empty())
+            openWindow = LoadScreenInGame::OnFinishLoadForGame().Subscribe([&options] {
+                for (WindowType type : kAllWindowTypes)
+                    if (WindowTypeName(type) == options.openWindow && WindowManager::Instance())
+                        (void)WindowManager::Instance()->OpenWindow(type);
+            });
         levelDone = ManagerDung::OnCompleteLvl.Subscribe([] {
             ManagerDung* manager = ManagerDung::Instance();
             if (!manager || !manager->currentDung) return;

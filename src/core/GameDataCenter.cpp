@@ -36,6 +36,7 @@ Result<GameConfigAssets> GameDataCenter::LoadConfigAssets(const ContentRoot& roo
     take(LoadEnemyData("config/enemyData.json", root), assets.enemyData);
     take(LoadBonusConfig("config/bonusConfig.json", root), assets.bonusConfig);
     take(LoadPromoConfig("config/promoConfig.json", root), assets.promoConfig);
+    take(LoadShopPacks("config/shopPacks.json", root), assets.shopPacks);
     if (!errors.empty()) return Result<GameConfigAssets>::Fail(std::move(errors));
     return Result<GameConfigAssets>::Ok(std::move(assets));
 }

@@ -22,12 +22,13 @@
 #include "progression/InventoryData.h"
 #include "progression/StatsConfig.h"
 #include "services/PromoConfig.h"
+#include "services/ShopPacks.h"
 
 #include <memory>
 
 namespace vm {
 
-struct UIConfig;    // the interface asset (window sprites, titles, colours), ui/UIConfig.h
+struct UIConfig;  // the interface asset (window sprites, titles, colours), ui/UIConfig.h
 
 // The configuration assets this data center reads from content.
 struct GameConfigAssets {
@@ -39,6 +40,8 @@ struct GameConfigAssets {
     std::shared_ptr<BonusConfig> bonusConfig;
     // The partner videos; read by the ad window, not the data center.
     std::shared_ptr<PromoConfig> promoConfig;
+    // The shop's packs; read by the shop window.
+    std::shared_ptr<ShopPacks> shopPacks;
 };
 
 class GameDataCenter : public Component, public KeepFirstInstance<GameDataCenter> {

@@ -14,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/input/InputSystem.h"
 #include "platform/services/Analytics.h"
 #include "platform/tween/Tween.h"
 #include "player/AnimationPlayerController.h"
@@ -135,6 +134,7 @@ void Player::UpdateStats() {
 }
 
 void Player::StartGame() {
+    isLevelFinished = false;
     hp = float(hpMax);
     if (UIPanel* panel = uiPanel.Get()) {
         panel->UpdateHpBar(float(hpMax));
@@ -176,7 +176,9 @@ void Player::SpawnToStart(const Vec3& pos) {
 // ---------------------------------------------------------------- damage and death
 
 void Player::ApplyDamage(float valueDamage, bool withAudio) {
-    if (isImmortal) return;
+    // A finished level takes no damage: a projectile still in flight must not open the defeat
+    // window over the results.
+    if (isImmortal || isLevelFinished) return;
     if (UIPanel* panel = uiPanel.Get()) panel->ScaleUIForApplyDamage();
     if (withAudio) Sound(AudioType::EnemyHit);
     hp -= valueDamage;
@@ -268,6 +270,7 @@ void Player::HealForMainMenu() {
 }
 
 void Player::FinishDung() {
+    isLevelFinished = true;
     StopRunEffects();
     if (UIPanel* panel = uiPanel.Get()) panel->OffCanvas();
     if (PlayerMoveController* mover = Mover()) mover->OffMovingPlayer();
@@ -347,8 +350,6 @@ void Player::KillEnemy() {
 
 void Player::Update() {
     HpRegen();
-    // Developer aid until the defeat window exists: R brings a dead hero back.
-    if (isDeath && Input::GetKeyDown(KeyCode::R)) RespawnPlayer();
 
     PlayerMoveController* mover = Mover();
     if (mover && mover->isMove) return;

@@ -71,6 +71,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     float timerFontainRegen = 0.0f;
     TweenHandle berserk;  // the pending end of Berserk
     bool isImmortal = false;
+    // The hero stepped into the finish: no damage until the next run starts.
+    bool isLevelFinished = false;
 
     // Berserk's own additions while it runs, so cutting it short takes exactly them back.
     bool isBerserk = false;
@@ -91,7 +93,8 @@ class Player : public Component, public KeepFirstInstance<Player> {
     void StartGame();
     // The spawn room of a new level places the hero at `pos`.
     void SpawnToStart(const Vec3& pos);
-    // Takes hit points away; nothing at all while isImmortal. A result of 0 or less kills.
+    // Takes hit points away; nothing at all while isImmortal or isLevelFinished. A result of 0 or
+    // less kills.
     void ApplyDamage(float valueDamage, bool withAudio);
     // Kills the hero (once) and opens the defeat window 2 s later.
     void Death();

@@ -1,5 +1,6 @@
 #include "progression/QuestConfig.h"
 
+#include "economy/CostContent.h"
 #include "platform/content/ContentFile.h"
 
 namespace vm {
@@ -19,19 +20,7 @@ Result<QuestConfig> ReadConfig(const ContentFile& file) {
 }  // namespace
 
 void ContentObject<QuestInfo>::Read(ContentReader& r, QuestInfo& info) {
-    r.ReadObject("reward", [&](ContentReader& reward) {
-        reward.AllowUnknownFields();  // the members are resource names, checked below
-        for (const auto& [name, amount] : reward.node()->items()) {
-            const auto type = ParseResourceType(name);
-            if (!type) {
-                reward.Error(name, "unknown resource (known: Gold, GoldKey, Scroll, Gem)");
-            } else if (!amount.is_number() || amount.get<double>() < 0.0) {
-                reward.Error(name, "expected an amount of 0 or more");
-            } else {
-                info.reward.Set(*type, amount.get<float>());
-            }
-        }
-    });
+    (void)ReadCost(r, "reward", info.reward);
     if (!r.Read("values", info.values)) return;
     for (QuesDifficult d : kTargetDifficulties) {
         const int32_t* target = info.values.Find(d);

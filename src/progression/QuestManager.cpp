@@ -97,9 +97,10 @@ bool QuestManager::ContainsQuest(int questType) const {
 
 int QuestManager::GetNewQuestType() const {
     int kind = 0;
+    // The all-daily quest is never drawn: the set holds exactly one, made on its own.
     do {
         kind = Random::Range(0, kQuestKindCount);
-    } while (ContainsQuest(kind));
+    } while (kind == int(QuestType::CompleteAllDaily) || ContainsQuest(kind));
     return kind;
 }
 
@@ -146,7 +147,8 @@ void QuestManager::Load() {
         return;
     }
     if (store.HasKey(kFirstQuestKey)) {
-        AddDrawnQuests();
+        // With its all-daily quest, like every other set, so the screen's top row has one.
+        AddFreshSet();
         Save();
         return;
     }

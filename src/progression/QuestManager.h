@@ -55,7 +55,8 @@ class QuestManager : public Component, public KeepLastInstance<QuestManager> {
     void AddNewQuest(QuesDifficult quesDifficult);
     void AddFirstQuest(QuestType questType, QuesDifficult quesDifficult, float maxProgress,
                        float rewardValue);
-    // A kind from 0..8 drawn uniformly, again while the list holds it.
+    // A kind from 0..7 drawn uniformly (never the all-daily quest), again while the list
+    // holds it.
     int GetNewQuestType() const;
 
     // The start (00:00 local) of the day of the last renewal, whole seconds since 2000-01-01.

@@ -23,6 +23,24 @@ void Stat::TryUpgradeStat() {
     PlayUpgradeFeedback();
     PayAndRaise(Wallet());
     SendStatsEvent();
+    TutorialHooks();
+    OnUpgrade.Raise();
+    OnUpgradeStat.Raise();
+}
+
+void Stat::UpgradeStat() {
+    // A late or repeated reward must not raise a stat past its maximum.
+    if (CheckMaxLvlStat()) return;
+    PlayUpgradeFeedback();
+    PayAndRaise(Wallet());
+    OnUpgrade.Raise();
+    OnUpgradeStat.Raise();
+    SendStatsEvent();
+    // The same steps as a paid upgrade, so a tutorial step that points at this stat ends too.
+    TutorialHooks();
+}
+
+void Stat::TutorialHooks() const {
     if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(3);
     if (GetLvlStat() == 4) {
         if (MenuShell* panel = Seam<MenuShell>::Get()) {
@@ -30,17 +48,6 @@ void Stat::TryUpgradeStat() {
             panel->OnMainMenu();
         }
     }
-    OnUpgrade.Raise();
-    OnUpgradeStat.Raise();
-}
-
-void Stat::UpgradeStat() {
-    PlayUpgradeFeedback();
-    PayAndRaise(Wallet());
-    OnUpgrade.Raise();
-    OnUpgradeStat.Raise();
-    SendStatsEvent();
-    if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->SendStepTutor(3);
 }
 
 void Stat::SendStatsEvent() const {

@@ -33,8 +33,9 @@ class Stat : public Upgradable {
     // Does nothing when the price is not covered or the maximum is reached; otherwise pays,
     // raises the level, reports it and raises the events.
     void TryUpgradeStat();
-    // Pays what the wallet holds toward the price (never below 0) and raises the level, with
-    // no checks: the not-enough-gold window's reward for a watched advertisement.
+    // Pays what the wallet holds toward the price (never below 0) and raises the level without
+    // checking the price: the not-enough-gold window's reward for a watched advertisement. At
+    // the maximum it does nothing. Runs the same tutorial steps as TryUpgradeStat.
     void UpgradeStat();
     float GetCurrentValueStat() const { return ValueAt(Level()); }
     // The formula's next value, also at the maximum level.
@@ -48,6 +49,8 @@ class Stat : public Upgradable {
 
   private:
     void SendStatsEvent() const;
+    // Tutorial step 3; at level 4 the tab bar's returns after the damage step.
+    void TutorialHooks() const;
 };
 
 }  // namespace vm

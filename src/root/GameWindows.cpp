@@ -1,6 +1,12 @@
 #include "root/GameWindows.h"
 
+#include "dungeon/StatisticWindowBuilder.h"
 #include "hazards/FontainWindowBuilder.h"
+#include "player/DefeatWindowBuilder.h"
+#include "progression/DailyWindowBuilder.h"
+#include "progression/NotEnoughMoneyWindowBuilder.h"
+#include "progression/StatsWindowBuilder.h"
+#include "services/ShopWindowBuilder.h"
 #include "ui/LoadScreenBuilder.h"
 
 namespace vm {
@@ -9,6 +15,12 @@ WindowBuilders GameWindowBuilders() {
     WindowBuilders builders;
     builders.Add(WindowType::LoadScreenInGame, BuildLoadScreenWindow);
     builders.Add(WindowType::FontainWindow, BuildFontainWindow);
+    builders.Add(WindowType::StatisticWindow, BuildStatisticWindow);
+    builders.Add(WindowType::DefeatWindow, BuildDefeatWindow);
+    builders.Add(WindowType::StatWindow, BuildStatsWindow);
+    builders.Add(WindowType::NotEnoughMoneyWindow, BuildNotEnoughMoneyWindow);
+    builders.Add(WindowType::DailyTask, BuildDailyWindow);
+    builders.Add(WindowType::Shop, BuildShopWindow);
     return builders;
 }
 

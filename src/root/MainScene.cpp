@@ -14,8 +14,10 @@
 #include "root/RunStart.h"
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
+#include "services/ShopWindow.h"
 #include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
+#include "ui/WindowManager.h"
 
 namespace vm {
 
@@ -31,6 +33,8 @@ void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
     scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
     WindowManager& windows = BuildWindowLayout(scene, GameWindowBuilders());
+    if (auto* shop = dynamic_cast<ShopWindow*>(windows.Find(WindowType::Shop)))
+        shop->packs = assets.shopPacks;
     // Its own layer, above every window.
     BuildAdWindow(scene, assets.promoConfig);
     // The hero, then the run's screen parts, then the cameras that take the skill panel.

@@ -15,9 +15,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "player/DefeatWindow.h"
 #include "player/Player.h"
 #include "player/PlayerMoveController.h"
 #include "progression/SkillPanel.h"
+#include "services/AdWindow.h"
+#include "ui/WindowManager.h"
 
 #include <cmath>
 #include <limits>
@@ -31,7 +34,6 @@ constexpr float kCornerReached = 0.4f;
 constexpr float kStuckCheck = 1.5f;     // seconds between progress checks
 constexpr float kStuckDistance = 0.3f;  // less than this in a check while walking: stuck
 constexpr float kSidestepTime = 0.6f;
-constexpr float kRespawnAfter = Player::kDefeatDelay + 0.5f;
 constexpr float kMaxFightPath = 30.0f;   // enemies farther by path are left for later
 constexpr float kMaxPickupPath = 14.0f;  // pickups farther by path are left for later
 
@@ -87,7 +89,41 @@ T* Present(const Ref<T>& ref) {
     return c && c->IsActiveAndEnabled() ? c : nullptr;
 }
 
+// A button a finger could press now: shown, interactable, under no deaf group.
+bool Pressable(const Button* button) {
+    if (!button || !button->IsActiveAndEnabled() || !button->interactable) return false;
+    for (const GameObject* o = &button->gameObject(); o; o = o->parent())
+        if (const CanvasGroup* group = o->GetComponent<CanvasGroup>())
+            if (!group->interactable || !group->blocksRaycasts) return false;
+    return true;
+}
+
 }  // namespace
+
+void RunAutopilot::PressDefeatButtons() {
+    // An ad asked for a respawn: close it once it lets the player out.
+    if (AdWindow* ads = AdWindow::Instance()) {
+        if (ads->IsPartnerVideoShown()) {
+            if (Button* close = ads->closeBtn.Get(); close && close->interactable) close->Press();
+            return;
+        }
+        if (ads->IsTestAdShown()) {
+            if (Button* close = ads->testAdClose.Get(); Pressable(close)) close->Press();
+            return;
+        }
+    }
+    WindowManager* windows = WindowManager::Instance();
+    auto* defeat =
+        windows ? dynamic_cast<DefeatWindow*>(windows->Find(WindowType::DefeatWindow)) : nullptr;
+    if (!defeat || !defeat->IsShown()) return;
+    if (Button* free = defeat->btnRespawnFree.Get(); Pressable(free)) {
+        ++respawns_;
+        free->Press();
+    } else if (Button* ad = defeat->btnRespawnAds.Get(); Pressable(ad)) {
+        ++respawns_;
+        ad->Press();
+    }
+}
 
 void RunAutopilot::Tick(float dt) {
     Player* hero = Player::Instance();
@@ -96,15 +132,9 @@ void RunAutopilot::Tick(float dt) {
     if (hero->isDeath) {
         stick_.Release();
         activity_ = "dead";
-        deadFor_ += dt;
-        if (deadFor_ >= kRespawnAfter) {
-            deadFor_ = 0.0f;
-            ++respawns_;
-            hero->RespawnPlayer();
-        }
+        PressDefeatButtons();
         return;
     }
-    deadFor_ = 0.0f;
     if (!mover->isActive) {
         stick_.Release();
         activity_ = "waiting";

@@ -8,7 +8,8 @@
 // attack runs, and fires every unlocked skill that is ready), else walks along the navigation
 // mesh to the first room of the run's path not yet completed (its trap button, or its chest,
 // once inside), else to the finish room. A hero stuck against something sidesteps for a
-// moment; a dead hero is respawned after the defeat delay (there is no defeat window to ask).
+// moment; a dead hero is brought back by pressing the defeat window's respawn (free while some
+// are left, else for a video, whose close button it presses when the video lets it).
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -53,6 +54,7 @@ class RunAutopilot {
     void Tick(float dt);
     // What it is doing, for logs: "fight", "walk 3", "idle", ...
     const std::string& activity() const { return activity_; }
+    // Respawn buttons pressed.
     int respawns() const { return respawns_; }
 
   private:
@@ -71,12 +73,12 @@ class RunAutopilot {
     std::optional<Vec3> NextGoal(const Vec3& hero);
     void SteerAlong(const Vec3& hero, const Vec3& goal);
     void FireSkills(const Vec3& hero);
+    void PressDefeatButtons();
 
     RunTargets targets_;
     Ref<SkillPanel> skillPanel_;
     ScriptedStick stick_;
     std::string activity_ = "idle";
-    float deadFor_ = 0.0f;
     int respawns_ = 0;
     // Stuck detection: where the hero was when the last check began.
     Vec3 checkFrom_{0.0f};

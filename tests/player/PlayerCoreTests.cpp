@@ -98,11 +98,11 @@ TEST_F(PlayerCoreTest, TheDangerVignetteShowsAtThirtyPercentAndGoesAtDeath) {
     EXPECT_FALSE(danger->isOn);
 }
 
-TEST_F(PlayerCoreTest, TheDeveloperKeyRRespawnsADeadHero) {
+TEST_F(PlayerCoreTest, NoKeyBringsADeadHeroBackOnlyTheDefeatWindowDoes) {
     hero->ApplyDamage(1000.0f, false);
     input->FeedKeyDown(KeyCode::R);
     Frames(1);
-    EXPECT_FALSE(hero->isDeath);
+    EXPECT_TRUE(hero->isDeath);
 }
 
 }  // namespace vm

@@ -257,15 +257,24 @@ TEST_F(QuestTest, AnUnreadableSavedListIsKeptAsideAndAFreshSetIsMade) {
     }
 }
 
-TEST_F(QuestTest, AnEmptyListAfterTheFirstSetDrawsFourQuestsOfDifferentKinds) {
-    store->SetInt("FirstQuest", 1);
-    QuestManager& manager = Start();
-    ASSERT_EQ(manager.quests.size(), 4u);
-    std::set<QuestType> kinds;
-    for (const auto& q : manager.quests) kinds.insert(q->questType);
-    EXPECT_EQ(kinds.size(), 4u);
-    EXPECT_EQ(manager.quests[3]->quesDifficult, QuesDifficult::Random);
-    EXPECT_FALSE(store->HasKey("Quests_unreadable"));
+TEST_F(QuestTest, AnEmptyListAfterTheFirstSetDrawsFourKindsAndExactlyOneAllDailyQuest) {
+    for (int run = 0; run < 20; ++run) {
+        store->DeleteKey("Quests");
+        store->SetInt("FirstQuest", 1);
+        QuestManager& manager = Start();
+        ASSERT_EQ(manager.quests.size(), 5u);
+        std::set<QuestType> kinds;
+        int allDaily = 0;
+        for (const auto& q : manager.quests) {
+            kinds.insert(q->questType);
+            allDaily += q->questType == QuestType::CompleteAllDaily;
+        }
+        EXPECT_EQ(kinds.size(), 5u);
+        EXPECT_EQ(allDaily, 1) << "never drawn as an ordinary quest, never twice";
+        EXPECT_EQ(manager.quests[3]->quesDifficult, QuesDifficult::Random);
+        EXPECT_EQ(manager.quests[4]->questType, QuestType::CompleteAllDaily);
+        EXPECT_FALSE(store->HasKey("Quests_unreadable"));
+    }
 }
 
 }  // namespace

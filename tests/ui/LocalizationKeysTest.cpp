@@ -31,7 +31,7 @@ fs::path SourceRoot() {
 }
 
 bool HandlesAStoredKey(const std::string& line) {
-    static const std::regex stored(R"(Store|Savable|HasKey|GetInt|SetInt|Key\s*[={])");
+    static const std::regex stored(R"(Store|Savable|HasKey|GetInt|SetInt|TakeStep|Key\s*[={])");
     return std::regex_search(line, stored);
 }
 
@@ -41,7 +41,9 @@ std::map<std::string, std::string> KeysTheSourcesLookUp() {
     static const std::regex uiKey(R"re("(UI_[A-Za-z0-9_]+)")re");
     // The table's argument is its first literal; a label's key is the last of its statement
     // (the first names the label's object).
-    static const std::regex handed(R"re(Instance\(\)\s*\.Get\([^;]*?"([^"]+)")re");
+    // Only a whole literal is a key: one that starts a concatenation ("Quest_info_" + kind) is a
+    // prefix, whose keys KeysBuiltFromTheGamesNames makes.
+    static const std::regex handed(R"re((?:Instance\(\)\s*|texts)\.Get\(\s*"([^"]+)"\s*\))re");
     static const std::regex labelled(R"re((?:UiLocalizedLabel|SetKey)\([^;]*"([^"]+)"[^";]*;)re");
     for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
         const std::string ext = entry.path().extension().string();
