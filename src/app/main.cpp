@@ -12,12 +12,22 @@ int main(int argc, char** argv) {
     // in the heap, where they stay resident after they are freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     CLI::App app{"Vaultmire"};
+    app.footer(
+        "Without --level or --scene the game starts from its start screen (consent on a fresh "
+        "save, then the menu).\n"
+        "Controls: the mouse or a finger on the screen steers the hero and presses buttons; "
+        "arrow keys or a controller's stick also steer in a run and move the menu focus;\n"
+        "Enter or A presses the focused button; Escape or B pauses a run, closes the top dialog "
+        "in the menu and, on the main tab, asks whether to quit; F11 or Alt+Enter toggles "
+        "fullscreen;\n"
+        "developer keys: S and D show and hide the pointer marker, Z makes the first enemy hit, "
+        "R respawns a fallen hero.");
     vm::AppOptions options;
     app.add_flag("--headless", options.headless, "Run without a window (null renderer and audio)");
     app.add_option("--frames", options.frames, "Frames to run before quitting");
     app.add_option("--screenshot", options.screenshot, "Render, save a PNG to FILE and quit");
     app.add_option("--video-driver", options.videoDriver, "SDL video driver (x11, offscreen, ...)");
-    app.add_option("--scene", options.scene, "Sandbox scene: test or busy")
+    app.add_option("--scene", options.scene, "Sandbox scene instead of the game: test or busy")
         ->check(CLI::IsMember({"test", "busy"}));
     app.add_option("--width", options.width, "Window width in points");
     app.add_option("--height", options.height, "Window height in points");
@@ -38,8 +48,9 @@ int main(int argc, char** argv) {
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
-    // A run is laid out for a portrait phone screen: without a size given, its window is one.
-    if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {
+    // The game and a run are laid out for a portrait phone screen: without a size given, the
+    // window is one (the sandbox keeps its landscape window).
+    if (options.scene.empty() && app.count("--width") == 0 && app.count("--height") == 0) {
         options.width = 540;
         options.height = 960;
     }

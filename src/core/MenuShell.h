@@ -35,6 +35,8 @@ class MenuShell {
     virtual void OnMainMenu() = 0;
     virtual void OnMainMenuAfterDamage() = 0;
     virtual void OnMainMenuAfterInventory() = 0;
+    // The level map's answer while a daily quest waits to be claimed: point at the daily tab.
+    virtual void CheckDailyScaleForTutor() = 0;
 };
 
 }  // namespace vm

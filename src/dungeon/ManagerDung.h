@@ -36,6 +36,8 @@ class DungeonBuilder;
 class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
   public:
     static constexpr int kMaxLvl = 30;
+    // The store key of the highest opened level.
+    static constexpr const char* kOpenedKey = "OpennedLevelDung";
 
     // Raised on every level completion, replays included.
     static inline Event<> OnCompleteLvl;
@@ -161,7 +163,7 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // manager's object) if they are missing; false with the errors logged.
     bool EnsureBuilders() { return generation_.EnsureBuilders(); }
 
-    SavableInt lvl{"OpennedLevelDung", 1};
+    SavableInt lvl{kOpenedKey, 1};
     std::vector<DungPtr> dungs;
     DungPtr currentDung;
     float time = 0.0f;  // seconds of game time

@@ -1,12 +1,17 @@
 #include "root/GameWindows.h"
 
 #include "ui/LoadScreenBuilder.h"
+#include "ui/MainWindowBuilder.h"
+#include "ui/SettingWindowBuilder.h"
 
 namespace vm {
 
 WindowBuilders GameWindowBuilders() {
     WindowBuilders builders;
     builders.Add(WindowType::LoadScreenInGame, BuildLoadScreenWindow);
+    builders.Add(WindowType::MainWindow, BuildMainWindow);
+    builders.Add(WindowType::SettingWindow, BuildSettingWindow);
+    builders.Add(WindowType::PauseWindow, BuildPauseWindow);
     return builders;
 }
 

@@ -26,7 +26,6 @@
 #include "progression/SkillPanel.h"
 #include "progression/SkillUIItem.h"
 #include "root/Game.h"
-#include "root/RunStart.h"
 #include "ui/FloatingTextView.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/WindowManager.h"
@@ -116,7 +115,7 @@ TEST_F(MainSceneTest, SizeTagsOfFloatingTextsBecomeMultiplesOfTheFontSize) {
 }
 
 TEST_F(MainSceneTest, TheOverviewButtonShowsTheWholeLevelAndATouchReturnsToPlay) {
-    ASSERT_TRUE(StartLevelRun(5));
+    ASSERT_TRUE(ManagerDung::Instance()->StartLevelRun(5));
     Seconds(LoadScreenInGame::kDuration + 0.5);
     ASSERT_TRUE(PlayerMoveController::Instance()->isActive);
     CameraController* camera = CameraController::Instance();
@@ -163,7 +162,7 @@ class RunScreenPressTest : public MainSceneTest {
         MainSceneTest::SetUp();
         ui = &game->engine().AddSystem<UiEventSystem>(scene());
         ManagerDung::Instance()->lvl.SetValue(5);  // the skills are open
-        ASSERT_TRUE(StartLevelRun(5));
+        ASSERT_TRUE(ManagerDung::Instance()->StartLevelRun(5));
         Seconds(LoadScreenInGame::kDuration + 0.5);
         ASSERT_TRUE(PlayerMoveController::Instance()->isActive);
         stick = PlayerMoveController::Instance()->joystick.Get();
