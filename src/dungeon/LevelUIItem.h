@@ -37,7 +37,7 @@ class LevelUIItem : public Component {
     Ref<Image> lightItem;   // the highlight of the next level
     Ref<Text> numberTxt;
     DungPtr dung;
-    Color colorlock{0.25f, 0.22f, 0.3f, 1.0f};
+    Color colorlock{0.45f, 0.42f, 0.5f, 0.8f};
 
     void Init(DungPtr level);
     void UpdateStars();

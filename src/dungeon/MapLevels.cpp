@@ -19,8 +19,15 @@ float MapLayout::ContentHeight(float viewHeight) {
 
 Vec2 MapLayout::ButtonCentre(int lvl, float viewHeight) {
     // The viewport's centre lies viewHeight / 2 below its top, which the content's top passes
-    // by FocusY: there the button sits.
-    const float fromTop = float(lvl) * -kStep + kTopForFirstLevels + viewHeight * 0.5f;
+    // by FocusY: there the button sits. Levels up to 5 share one focus (the bottom of the
+    // scroll), so they spread over the lower half of that view instead.
+    auto centred = [&](int l) { return float(l) * -kStep + kTopForFirstLevels + viewHeight * 0.5f; };
+    float fromTop = centred(lvl);
+    if (lvl < kFirstFocused) {
+        const float bottom = kTopForFirstLevels + viewHeight - kBottomMargin;
+        const float spacing = (bottom - centred(kFirstFocused)) / float(kFirstFocused);
+        fromTop = centred(kFirstFocused) + float(kFirstFocused - lvl) * spacing;
+    }
     static constexpr float kWinding[4] = {-160.0f, 0.0f, 160.0f, 0.0f};
     return {-kContentX + kWinding[lvl % 4], -fromTop};
 }
