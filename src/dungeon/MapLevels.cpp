@@ -21,7 +21,9 @@ Vec2 MapLayout::ButtonCentre(int lvl, float viewHeight) {
     // The viewport's centre lies viewHeight / 2 below its top, which the content's top passes
     // by FocusY: there the button sits. Levels up to 5 share one focus (the bottom of the
     // scroll), so they spread over the lower half of that view instead.
-    auto centred = [&](int l) { return float(l) * -kStep + kTopForFirstLevels + viewHeight * 0.5f; };
+    auto centred = [&](int l) {
+        return float(l) * -kStep + kTopForFirstLevels + viewHeight * 0.5f;
+    };
     float fromTop = centred(lvl);
     if (lvl < kFirstFocused) {
         const float bottom = kTopForFirstLevels + viewHeight - kBottomMargin;

@@ -30,8 +30,8 @@ struct MapLayout {
     static constexpr float kContentX = -400.0f;
     static constexpr float kTopForFirstLevels = 4125.0f;
     static constexpr float kStep = 2925.0f / 34.0f;  // content units from one level to the next
-    static constexpr int kFirstFocused = 6;           // the first level Focus centres
-    static constexpr float kBottomMargin = 130.0f;    // level 1's centre above the view's bottom
+    static constexpr int kFirstFocused = 6;          // the first level Focus centres
+    static constexpr float kBottomMargin = 130.0f;   // level 1's centre above the view's bottom
 
     // The content's anchored y that Focus gives for `lvl`.
     static float FocusY(int lvl);

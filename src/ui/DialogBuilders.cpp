@@ -15,7 +15,8 @@ namespace vm {
 namespace {
 
 Button& CloseButton(Scene& scene, GameObject* card) {
-    Button& close = UiButton(scene, card, "Close", "ButtonRed", {1.0f, 1.0f}, {110, 110}, {-70, -70});
+    Button& close =
+        UiButton(scene, card, "Close", "ButtonRed", {1.0f, 1.0f}, {110, 110}, {-70, -70});
     UiPicture(UiFill(scene, &close.gameObject(), "Icon", 22.0f), "Close");
     return close;
 }
@@ -44,8 +45,9 @@ Window& BuildRateUsWindow(Scene& scene, GameObject& layer) {
     GameObject* card = ShellCard(scene, &layer, {880, 860}, "UI_Rate_Title");
     ShellText(scene, card, "Body", "UI_Rate_Body", {760, 200}, {0, -270});
     for (int i = 0; i < 5; ++i)
-        UiPicture(UiPlaced(scene, card, "Star", {0.5f, 1.0f}, {110, 110}, {float(i - 2) * 125.0f, -470}),
-                  "Star");
+        UiPicture(
+            UiPlaced(scene, card, "Star", {0.5f, 1.0f}, {110, 110}, {float(i - 2) * 125.0f, -470}),
+            "Star");
     window.btnYes = &ShellTextButton(scene, card, "Yes", "ButtonGreen", "UI_Rate_Yes", {0.5f, 0.0f},
                                      {360, 130}, {200, 110});
     window.btnNo = &ShellTextButton(scene, card, "No", "ButtonGray", "UI_Rate_No", {0.5f, 0.0f},
@@ -70,7 +72,8 @@ Window& BuildDislikeWindow(Scene& scene, GameObject& layer) {
 Window& BuildDisconnectWindow(Scene& scene, GameObject& layer) {
     auto& window = layer.AddComponent<DisconnectWindow>();
     GameObject* card = ShellCard(scene, &layer, {860, 700}, "UI_Disconnect_Title");
-    window.txt = &ShellText(scene, card, "Text", "UI_Disconnect_Text", {740, 240}, {0, -300}, 42.0f);
+    window.txt =
+        &ShellText(scene, card, "Text", "UI_Disconnect_Text", {740, 240}, {0, -300}, 42.0f);
     window.btnOk = &ShellTextButton(scene, card, "Ok", "ButtonGreen", "UI_Disconnect_Ok",
                                     {0.5f, 0.0f}, {420, 130}, {0, 110});
     window.btnClose = &CloseButton(scene, card);

@@ -22,7 +22,8 @@ void OnClick(const Ref<Button>& button, W* window, void (*call)(W&)) {
 
 void RateUsWindow::Start() {
     if (!Store::Get().HasKey(kRatedKey))
-        backToMenu_ = LoadScreenInGame::OnFinishLoadForMenu().Subscribe([this] { ShowRateUsWindow(); });
+        backToMenu_ =
+            LoadScreenInGame::OnFinishLoadForMenu().Subscribe([this] { ShowRateUsWindow(); });
     OnClick<RateUsWindow>(btnYes, this, [](RateUsWindow& w) {
         Store::Get().SetInt(kRatedKey, 1);
         (void)Store::Get().Save();

@@ -1,4 +1,5 @@
 // The main window, its tab bar and top bars, and the level map, on a booted game.
+#include "ShellFixture.h"
 #include "dungeon/LevelUIItem.h"
 #include "dungeon/ManagerDung.h"
 #include "dungeon/MapLevels.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/ScrollView.h"
 #include "player/Player.h"
 #include "progression/SkillPanel.h"
-#include "ShellFixture.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
 #include "ui/PanelDown.h"
