@@ -41,7 +41,7 @@ LevelUIItem& BuildLevelButton(Scene& scene, GameObject* content, int lvl) {
     GameObject* o = UiPlaced(scene, content, "Level_" + std::to_string(lvl), {0.5f, 1.0f},
                              Vec2(kLevelButton), centre);
     auto& item = o->AddComponent<LevelUIItem>();
-    GameObject* glow = UiFill(scene, o, "Glow", -45.0f);
+    GameObject* glow = UiFill(scene, o, "Glow", -25.0f);
     item.glow = &UiPicture(glow, "Glow", Vec4(1.0f, 0.85f, 0.4f, 0.9f));
     glow->SetActive(false);
     const bool boss = lvl % 5 == 0;
@@ -54,7 +54,7 @@ LevelUIItem& BuildLevelButton(Scene& scene, GameObject* content, int lvl) {
     item.lightItem = &UiPicture(light, "LevelButtonNext");
     light->SetActive(false);
     Text& number = UiLabel(UiFill(scene, o, "Number", 10.0f), std::to_string(lvl), 56.0f);
-    number.color = boss ? Vec4(1.0f) : kInk;
+    number.color = kInk;
     item.numberTxt = &number;
     for (int s = 0; s < 3; ++s) {
         GameObject* star = UiPlaced(scene, o, "Star" + std::to_string(s), {0.5f, 0.0f}, {44, 44},
