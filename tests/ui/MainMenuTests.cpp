@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "player/Player.h"
+#include "progression/Quest.h"
+#include "progression/QuestManager.h"
 #include "progression/SkillPanel.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
@@ -189,6 +191,22 @@ TEST_F(MainMenuTest, ALevelStartsFromTheMapAndItsRunScreenReplacesTheMenu) {
     EXPECT_TRUE(main->panelStatistic->gameObject().activeSelf());
     EXPECT_TRUE(main->btnNavigation->activeSelf());
     EXPECT_GT(main->panelStatistic->roomCounter->max, 0.0f);
+}
+
+TEST_F(MainMenuTest,
+       AClaimableDailyQuestTurnsMapTapsIntoAPointerAtTheDailyTabFromLevelFiveToFourteen) {
+    for (const auto& [opened, starts] : {std::pair{7, false}, {15, true}, {3, true}}) {
+        BootInMenu(opened);
+        QuestManager* quests = QuestManager::Instance();
+        ASSERT_FALSE(quests->quests.empty());
+        quests->quests.front()->currentState = StateQuest::Complete;
+        ASSERT_TRUE(quests->CheckMensen());
+        // The map is focused on the next level: the one in view.
+        Tap(main->mapLevels->ItemOf(opened)->btn->gameObject());
+        EXPECT_EQ(Shown(WindowType::LoadScreenInGame), starts) << opened;
+        EXPECT_EQ(main->panelDown->fingerDaily->gameObject().activeSelf(), !starts) << opened;
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -1,12 +1,23 @@
 // The start scene: the consent gate and the main scene built behind the loading bar.
 #include "ShellFixture.h"
+#include "dungeon/LevelUIItem.h"
+#include "dungeon/ManagerDung.h"
+#include "dungeon/MapLevels.h"
+#include "platform/localization/LocalizationTable.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "root/SceneLoader.h"
+#include "ui/LanguagePanel.h"
+#include "ui/LoadScreenInGame.h"
 #include "ui/MainWindow.h"
+#include "ui/PauseWindow.h"
 #include "ui/PrivacyPolicyWindow.h"
+#include "ui/SettingWindow.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 
@@ -93,18 +104,69 @@ TEST_F(StartSceneTest, TheMainSceneIsBuiltOnceInStagesWithEveryAwakeBeforeAnySta
     const float first = loader->loadLevelWindow->Value();
     EXPECT_GT(first, 0.0f);
     EXPECT_LT(first, SceneLoader::kBuiltShare);
-    // Built but held: the main window exists and has not started (the menu is not set up).
-    MainWindow* main = MainWindow::Instance();
-    Seconds(1.0 / 60.0);
+    // Built but held: what is built has woken (registered), nothing has started; the map is
+    // filled by the dungeon manager's Start.
+    EXPECT_NE(ManagerDung::Instance(), nullptr);
     while (!loader->IsDone()) {
         EXPECT_LE(loader->loadLevelWindow->Value(), SceneLoader::kBuiltShare + 1e-4f);
+        if (MainWindow* held = MainWindow::Instance()) {
+            EXPECT_EQ(held->mapLevels->levelUIItems.front()->dung, nullptr);
+        }
         Seconds(1.0 / 60.0);
     }
-    main = MainWindow::Instance();
+    MainWindow* main = MainWindow::Instance();
     ASSERT_NE(main, nullptr);
+    Seconds(1.0 / 60.0);
+    EXPECT_NE(main->mapLevels->levelUIItems.front()->dung, nullptr);
     EXPECT_EQ(scene().FindObjectsOfType<MainWindow>(true).size(), 1u);
     Seconds(SceneLoader::kFinishSeconds + 0.1);
     EXPECT_NEAR(loader->loadLevelWindow->Value(), 1.0f, 1e-4f);
+}
+
+// The whole shell as a new player meets it, by taps alone.
+TEST_F(StartSceneTest, ANewPlayerTapsThroughConsentLevelOnePauseHomeTheMapSettingsAndLanguage) {
+    Seconds(0.1);
+    Tap(consent->toggle_1->gameObject());
+    Tap(consent->toggle_2->gameObject());
+    Tap(consent->btnAccept->gameObject());
+    Seconds(SceneLoader::kFinishSeconds + 0.5);
+    MainWindow* main = MainWindow::Instance();
+    ASSERT_NE(main, nullptr);
+    Seconds(LoadScreenInGame::kDuration);
+    ASSERT_TRUE(main->IsRunMode());
+    ASSERT_EQ(ManagerDung::CurrentLvl(), 1);
+
+    Tap(main->panelUpInGame->btnPause->gameObject());
+    auto* pause =
+        dynamic_cast<PauseWindow*>(WindowManager::Instance()->Find(WindowType::PauseWindow));
+    ASSERT_TRUE(pause->IsShown());
+    Tap(pause->btnHome->gameObject());
+    Seconds(LoadScreenInGame::kDuration + 0.6);
+    ASSERT_FALSE(main->IsRunMode());
+    MapLevels* map = main->mapLevels.Get();
+    EXPECT_TRUE(map->IsShown());
+    EXPECT_EQ(map->ItemOf(1)->state(), LevelUIItem::State::Next);
+    EXPECT_EQ(map->ItemOf(2)->state(), LevelUIItem::State::Locked);
+    EXPECT_FALSE(map->ItemOf(5)->blockPanel->gameObject().activeSelf());
+
+    Tap(main->panelUp->btnSetting->gameObject());
+    SettingWindow* settings = SettingWindow::Instance();
+    ASSERT_TRUE(settings->IsShown());
+    LanguagePanel* languages = LanguagePanel::Instance();
+    Tap(languages->btnMain->gameObject());
+    for (auto* item : scene().FindObjectsOfType<LanguageItemBtn>())
+        if (item->language == LanguageGame::German) Tap(item->gameObject());
+    EXPECT_EQ(LocalizationTable::Instance().language(), LanguageGame::German);
+    EXPECT_EQ(main->panelUp->txtLevel->text,
+              LocalizationTable::Instance().Get("Window_title_MainWindow"));
+    Tap(settings->btnClose->gameObject());
+    EXPECT_FALSE(settings->IsShown());
+
+    // Back on the map, level 1 starts again from its button.
+    Tap(map->ItemOf(1)->btn->gameObject());
+    Seconds(LoadScreenInGame::kDuration + 0.5);
+    EXPECT_TRUE(main->IsRunMode());
+    LocalizationTable::Instance().SetLanguage(LanguageGame::English);
 }
 
 TEST(StartSceneReturn, AReturningPlayerLoadsOneSecondAfterStartWithoutTheConsentWindow) {
