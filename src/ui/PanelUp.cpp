@@ -100,6 +100,10 @@ bool PanelUpInGame::CanPause() const {
     return hero && !hero->isDeath && manager && manager->isWorkTimer;
 }
 
+void PanelUpInGame::Update() {
+    if (Button* b = btnPause.Get()) b->interactable = CanPause();
+}
+
 void PanelUpInGame::OnPause() {
     if (!CanPause()) return;
     Time::SetTimeScale(0.0f);

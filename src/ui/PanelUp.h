@@ -44,6 +44,8 @@ class PanelUpInGame : public Component {
     Ref<RectTransform> posDown;
 
     void Init();
+    // The pause button looks and acts disabled while pausing is not allowed.
+    void Update() override;
     void ShowPanel();
     void HidePanel();
     void OnPause();
