@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", options.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
     app.add_option("--save", options.savePath, "Save file (default: the XDG data folder)");
     app.add_flag("--memory-save", options.memorySave, "Keep no save on disk");
-    app.add_option("--level", options.level, "Play level N (1-30)")->check(CLI::Range(1, 30));
+    app.add_option("--level", options.level,
+                   "Play level N (1-30) at once, without the start screen and the menu")
+        ->check(CLI::Range(1, 30));
     app.add_flag("--autoplay", options.autoplay,
                  "With --level: scripted joystick input plays the level");
     app.add_option("--ui-script", options.uiScript,

@@ -30,7 +30,8 @@ void LevelUIItem::Init(DungPtr level) {
         UpdateStars();
         UpdateItem();
     });
-    if (Button* b = btn.Get()) {
+    if (Button* b = btn.Get(); b && !clickBound_) {
+        clickBound_ = true;
         b->onClick.AddListener([self = Ref<LevelUIItem>(this)] {
             if (LevelUIItem* item = self.Get()) item->OnClick();
         });

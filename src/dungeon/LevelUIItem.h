@@ -55,6 +55,7 @@ class LevelUIItem : public Component {
     Subscription completed_;
     State state_ = State::Locked;
     bool glowing_ = false;
+    bool clickBound_ = false;  // a second Init must not start the level twice per press
 };
 
 }  // namespace vm

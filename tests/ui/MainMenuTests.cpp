@@ -61,6 +61,9 @@ TEST_F(MainMenuTest, AFreshPlayerGoesStraightIntoLevelOneWithoutTheMenu) {
     EXPECT_TRUE(window->IsRunMode());
     EXPECT_FALSE(window->mapLevels->IsShown());
     EXPECT_TRUE(Shown(WindowType::LoadScreenInGame));
+    // The first start stores the language: English.
+    EXPECT_TRUE(Store::Get().HasKey("languageGame"));
+    EXPECT_EQ(Store::Get().GetInt("languageGame", -1), 0);
     EXPECT_TRUE(std::any_of(events.events.begin(), events.events.end(), [](const auto& e) {
         return e.name == "Level_Start" && e.params.count("Level") && e.params.at("Level") == 1;
     }));
