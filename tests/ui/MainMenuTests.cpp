@@ -196,6 +196,24 @@ TEST_F(MainMenuTest, ALevelStartsFromTheMapAndItsRunScreenReplacesTheMenu) {
     EXPECT_GT(main->panelStatistic->roomCounter->max, 0.0f);
 }
 
+TEST_F(MainMenuTest, TheMapPointsAFingerOnceAtLevelTwoThenTheNextLevelsMarkerBounces) {
+    Boot();
+    ManagerDung::Instance()->lvl.SetValue(2);
+    Seconds(0.1);  // the menu's first showing
+    MapLevels* map = MainWindow::Instance()->mapLevels.Get();
+    EXPECT_TRUE(map->finger->gameObject().activeSelf());
+    EXPECT_EQ(Store::Get().GetInt(MapLevels::kTutorKey), 1);
+    Seconds(16.1);
+    EXPECT_FALSE(map->finger->gameObject().activeSelf());
+    map->ShowMap();
+    EXPECT_FALSE(map->finger->gameObject().activeSelf());
+    EXPECT_TRUE(map->ItemOf(2)->galIcon->gameObject().activeSelf());
+    Seconds(0.25);
+    const float y = map->ItemOf(2)->galIcon->anchoredPosition.y;
+    EXPECT_GT(y, 160.0f);
+    EXPECT_LT(y, 200.0f);
+}
+
 TEST_F(MainMenuTest,
        AClaimableDailyQuestTurnsMapTapsIntoAPointerAtTheDailyTabFromLevelFiveToFourteen) {
     for (const auto& [opened, starts] : {std::pair{7, false}, {15, true}, {3, true}}) {
