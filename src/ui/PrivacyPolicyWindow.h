@@ -9,6 +9,7 @@
 // The links open the privacy policy and the terms of use. The window does not know how the
 // game loads: `loadGame` is handed in by the start scene.
 
+#include "core/ConsentKeys.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/Window.h"
@@ -24,9 +25,8 @@ class Toggle;
 
 class PrivacyPolicyWindow : public Window {
   public:
-    static constexpr const char* kAgreeKey = "AgreePolicy";
-    // The player's data-transfer choice: 1 agreed, 0 declined (absent: not asked yet).
-    static constexpr const char* kTransferKey = "AgreeTransferData";
+    static constexpr const char* kAgreeKey = kAgreePolicyKey;
+    static constexpr const char* kTransferKey = kAgreeTransferDataKey;
 
     Ref<Toggle> toggle_1, toggle_2, toggle_3;
     Ref<Button> btnAccept, btnAcceptAll, btnLink_PP, btnLink_TOU, btnLink_RM;
