@@ -89,7 +89,9 @@ Window& BuildBossWindow(Scene& scene, GameObject& layer) {
     auto& window = layer.AddComponent<BossWindow>();
     GameObject* banner = UiPlaced(scene, &layer, "Banner", {0.5f, 0.7f}, {900, 300}, {0, 0});
     UiPicture(banner, "BossBanner");
-    UiLocalizedLabel(UiFill(scene, banner, "Title", 30.0f), "UI_Boss_Title", 96.0f);
+    // Dark red: it reads on the banner's art and on the dungeon alike.
+    UiLocalizedLabel(UiFill(scene, banner, "Title", 30.0f), "UI_Boss_Title", 96.0f).color =
+        Rgb(0x9c1f1f);
     window.banner = banner;
     return window;
 }
