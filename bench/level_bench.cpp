@@ -13,7 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "player/Player.h"
-#include "root/RunStart.h"
+#include "dungeon/ManagerDung.h"
 
 #include <benchmark/benchmark.h>
 

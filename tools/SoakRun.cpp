@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "root/RunAutopilot.h"
-#include "root/RunStart.h"
+#include "dungeon/ManagerDung.h"
 
 #include <malloc.h>
 

@@ -149,7 +149,7 @@ void AppInput::MenuKey(int32_t keycode) {
     }
     if (const Vec2 d = MenuDirection(keycode); d != Vec2(0.0f) && !arrowsSteer) ui->Navigate(d);
     if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) ui->Submit();
-    if (keycode == SDLK_ESCAPE && !ui->Back()) quit_ = true;
+    if (keycode == SDLK_ESCAPE && !ui->Back() && escapeQuits) quit_ = true;
 }
 
 void AppInput::KeyDown(int32_t keycode) {

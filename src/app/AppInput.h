@@ -6,9 +6,9 @@
 //
 // The UI gets the wheel (over the pointer), typed text and menu keys: arrow keys, the d-pad
 // and the stick (once per push past half way) move its focus, Enter or A presses, Escape or B
-// goes back. Escape with nothing to go back to quits. While a text field is edited, keys edit
-// it (Backspace, Delete, Left, Right, Home, End; Enter and Escape end the editing) and reach
-// neither the game nor the steering.
+// goes back. Escape with nothing to go back to quits, unless escapeQuits is off. While a text field
+// is edited, keys edit it (Backspace, Delete, Left, Right, Home, End; Enter and Escape end the
+// editing) and reach neither the game nor the steering.
 
 #include "platform/engine/Math.h"
 #include "platform/render/InputSink.h"
@@ -64,6 +64,9 @@ class AppInput : public IInputSink {
     // While set (the hero is being steered in a run), the arrow keys and the stick only steer
     // and leave the UI's focus alone; the d-pad, Enter and Escape still reach the UI.
     bool arrowsSteer = false;
+    // Escape that nothing on the screen takes quits (the sandbox). The game asks first: its
+    // main window takes Escape, and under a loading screen Escape does nothing.
+    bool escapeQuits = true;
 
   private:
     // Editing keys of the field being edited; true when the key was one.

@@ -7,17 +7,17 @@ namespace vm {
 
 struct AppOptions {
     bool headless = false;
-    int frames = -1;             // frames to run, then quit; -1: until the window closes
-    std::string screenshot;      // PNG to write after the frames (3 unless --frames says)
-    std::string videoDriver;     // SDL video driver; empty: SDL's choice
-    std::string scene = "test";  // "test" (the showcase room) or "busy" (a full level)
+    int frames = -1;          // frames to run, then quit; -1: until the window closes
+    std::string screenshot;   // PNG to write after the frames (3 unless --frames says)
+    std::string videoDriver;  // SDL video driver; empty: SDL's choice
+    std::string scene;  // "test" (the showcase room) or "busy" (a full level); empty: the game
     int width = 1280;
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
     std::string savePath;     // the save file; empty: VAULTMIRE_SAVE_PATH, then XDG data
     bool memorySave = false;  // keep nothing between runs (autoplay, trials)
-    int level = 0;            // 1-30: play that level (0: the sandbox)
+    int level = 0;            // 1-30: play that level at once (0: the game, from its start)
     bool autoplay = false;    // with --level: scripted input plays the level
     int opened = 0;           // developer aid: levels up to this count as opened (skills)
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)

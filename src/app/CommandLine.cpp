@@ -29,6 +29,15 @@ std::string CheckVideoDriver(const std::string& name) {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
     CLI::App app{"Vaultmire"};
+    app.footer(
+        "Without --level or --scene the game starts from its start screen (consent on a fresh "
+        "save, then the menu).\n"
+        "Controls: the mouse or a finger on the screen steers the hero and presses buttons; "
+        "arrow keys or a controller's stick also steer in a run and move the menu focus;\n"
+        "Enter or A presses the focused button; Escape or B pauses a run, closes the top dialog "
+        "in the menu and, on the main tab, asks whether to quit; F11 or Alt+Enter toggles "
+        "fullscreen;\n"
+        "developer keys: S and D show and hide the pointer marker, Z makes the first enemy hit.");
     app.add_flag("--headless", options.headless, "Run without a window (null renderer and audio)");
     app.add_option("--frames", options.frames, "Frames to run before quitting (1 or more)")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
@@ -38,7 +47,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         });
     app.add_option("--video-driver", options.videoDriver, "SDL video driver (x11, offscreen, ...)")
         ->check(CheckVideoDriver);
-    app.add_option("--scene", options.scene, "Sandbox scene: test or busy")
+    app.add_option("--scene", options.scene, "Sandbox scene instead of the game: test or busy")
         ->check(CLI::IsMember({"test", "busy"}));
     const std::string sizes = " in points (" + std::to_string(kMinWindowSize) + "-" +
                               std::to_string(kMaxWindowSize) + ")";
@@ -56,7 +65,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                                 : std::string();
         });
     app.add_flag("--memory-save", options.memorySave, "Keep no save on disk");
-    app.add_option("--level", options.level, "Play level N (1-30)")->check(CLI::Range(1, 30));
+    app.add_option("--level", options.level,
+                   "Play level N (1-30) at once, without the start screen and the menu")
+        ->check(CLI::Range(1, 30));
     app.add_flag("--autoplay", options.autoplay,
                  "With --level: scripted joystick input plays the level");
     app.add_option("--opened", options.opened,
@@ -81,8 +92,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    // A run is laid out for a portrait phone screen: without a size given, its window is one.
-    if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {
+    // The game and a run are laid out for a portrait phone screen: without a size given, the
+    // window is one (the sandbox keeps its landscape window).
+    if (options.scene.empty() && app.count("--width") == 0 && app.count("--height") == 0) {
         options.width = 540;
         options.height = 960;
     }

@@ -26,7 +26,6 @@
 #include "root/Game.h"
 #include "root/GameSummary.h"
 #include "root/RunAutopilot.h"
-#include "root/RunStart.h"
 #include "root/TestScene.h"
 #include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
@@ -160,6 +159,10 @@ int RunApp(const AppOptions& options) {
     GameOptions gameOptions;
     gameOptions.headless = !window;
     gameOptions.memoryStore = options.memorySave;
+    // Without a level or a sandbox scene: the game from its start screen.
+    const bool fromStart = options.level == 0 && options.scene.empty();
+    const bool playsGame = options.scene.empty();
+    gameOptions.startScene = fromStart;
     if (!options.savePath.empty()) gameOptions.savePath = options.savePath;
     std::string bootError;
     std::unique_ptr<Game> game = Game::Boot(gameOptions, bootError);
@@ -174,6 +177,10 @@ int RunApp(const AppOptions& options) {
         boot.storePath.empty() ? "in memory" : boot.storePath.c_str(), boot.templatesLoaded,
         boot.objectsCreated, boot.bootMilliseconds);
     RenderSystem& render = engine.AddSystem<RenderSystem>(*renderer);
+    // The developer aid, before the main scene reads the highest opened level (it is built
+    // behind the start screen).
+    if (fromStart && options.opened > Store::Get().GetInt(ManagerDung::kOpenedKey, 1))
+        Store::Get().SetInt(ManagerDung::kOpenedKey, options.opened);
 
     // Until the dungeon and the hero exist, the sandbox scenes are what the window shows.
     std::optional<RenderTestScene> showcase;
@@ -187,7 +194,8 @@ int RunApp(const AppOptions& options) {
         if (ManagerDung* manager = ManagerDung::Instance();
             manager && options.opened > manager->GetMaxOpenedLvl())
             manager->lvl.SetValue(options.opened);
-        if (!StartLevelRun(options.level)) {
+        ManagerDung* manager = ManagerDung::Instance();
+        if (!manager || !manager->StartLevelRun(options.level)) {
             std::fprintf(stderr, "Vaultmire: level %d did not start\n", options.level);
             return 2;
         }
@@ -219,6 +227,8 @@ int RunApp(const AppOptions& options) {
             std::printf("Vaultmire: level %d complete in %s, %d stars\n", manager->GetCurrentLvl(),
                         manager->GetTime().c_str(), manager->currentDung->stars.Value());
         });
+        render.SetCameraSource(&mainCamera);
+    } else if (fromStart) {
         render.SetCameraSource(&mainCamera);
     } else if (options.scene == "busy") {
         busyCamera = BuildBusyLevel(engine.scene());
@@ -252,6 +262,7 @@ int RunApp(const AppOptions& options) {
     }
     AppInput input;
     input.ui = &ui;
+    input.escapeQuits = !playsGame;
     // Keys and a controller's stick steer through the same floating joystick as the mouse.
     ScriptedStick keyStick;
     RunAutopilot pilot;
@@ -283,10 +294,10 @@ int RunApp(const AppOptions& options) {
                 main->viewportSize = {float(vp.width), float(vp.height)};
         }
         if (showcase) showcase->Update(float(dt), input.Move());
-        if (options.level > 0) SteerHero(options, input, keyStick, pilot, float(dt));
+        if (playsGame) SteerHero(options, input, keyStick, pilot, float(dt));
         // In a run, until the hero falls or finishes, the arrows steer rather than move a focus.
         // TODO(RunHud): turn Canvas::navigation off on the run's panel and drop this guess.
-        if (options.level > 0) {
+        if (playsGame) {
             const Player* hero = Player::Instance();
             const ManagerDung* manager = ManagerDung::Instance();
             input.arrowsSteer = hero && !hero->isDeath && manager && manager->isWorkTimer;

@@ -35,23 +35,17 @@ class MenuShell {
     virtual void OnMainMenu() = 0;
     virtual void OnMainMenuAfterDamage() = 0;
     virtual void OnMainMenuAfterInventory() = 0;
+    // The level map's answer while a daily quest waits to be claimed: point at the daily tab.
+    virtual void CheckDailyScaleForTutor() = 0;
     // The stats tutorial steps: the stats tab taken out of play while a step points at a row;
     // every tab given back when the pointed upgrade cannot be paid (the step would trap the
     // player).
-    virtual void LockStatsTab() {
-        // TODO(PanelDown): make the stats button not interactable.
-    }
-    virtual void UnlockTabs() {
-        // TODO(PanelDown): make every tab button interactable again.
-    }
+    virtual void LockStatsTab() = 0;
+    virtual void UnlockTabs() = 0;
     // A daily quest's claim paid: the tab bar's step of the stats tutorial.
-    virtual void OnStatsTutor() {
-        // TODO(PanelDown): the stats tab's tutorial step after the first claim.
-    }
+    virtual void OnStatsTutor() = 0;
     // The not-enough-gold window's way to the shop (it opens the shop window itself).
-    virtual void PressShopTab() {
-        // TODO(PanelDown): select the shop tab, as a press on it would.
-    }
+    virtual void PressShopTab() = 0;
 };
 
 }  // namespace vm

@@ -150,4 +150,10 @@ void ManagerDung::GenerateTestDunge(int step) {
     builder->Build();
 }
 
+bool StartLevelRun(int lvl) {
+    ManagerDung* manager = ManagerDung::Instance();
+    VM_CHECK_RETURN(manager, false, "StartLevelRun: no dungeon manager");
+    return manager->StartLevelRun(lvl);
+}
+
 }  // namespace vm

@@ -36,6 +36,8 @@ class DungeonBuilder;
 class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
   public:
     static constexpr int kMaxLvl = 30;
+    // The store key of the highest opened level.
+    static constexpr const char* kOpenedKey = "OpennedLevelDung";
 
     // Raised on every level completion, replays included.
     static inline Event<> OnCompleteLvl;
@@ -167,7 +169,7 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     // manager's object) if they are missing; false with the errors logged.
     bool EnsureBuilders() { return generation_.EnsureBuilders(); }
 
-    SavableInt lvl{"OpennedLevelDung", 1};
+    SavableInt lvl{kOpenedKey, 1};
     std::vector<DungPtr> dungs;
     DungPtr currentDung;
     float time = 0.0f;  // seconds of game time
@@ -205,5 +207,9 @@ class ManagerDung : public Component, public KeepLastInstance<ManagerDung> {
     RunCounters counters_{*this};
     Subscription finishLoad_;
 };
+
+// The way into a run from anywhere (the map's buttons, the first start, tools and tests): the
+// registered manager's StartLevelRun; false (logged) without a manager.
+bool StartLevelRun(int lvl);
 
 }  // namespace vm

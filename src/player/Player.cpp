@@ -142,8 +142,12 @@ void Player::StartGame() {
         panel->OnCanvas();
     }
     const int lvl = ManagerDung::CurrentLvl();
-    if (lvl == 1) {
-        if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->OnPart_1();
+    TutorialMoments* tutorial = Seam<TutorialMoments>::Get();
+    if (!tutorial) {
+        // A game without its tutorial: the guided levels are played like the others.
+        if (PlayerMoveController* mover = Mover()) mover->OnMovingPlayer();
+    } else if (lvl == 1) {
+        tutorial->OnPart_1();
     } else if (lvl == 7) {
         DelayedOwned(kTutorDelay, [] {
             if (TutorialMoments* tutor = Seam<TutorialMoments>::Get()) tutor->OnPart_3();
@@ -213,12 +217,14 @@ void Player::Death() {
     if (UIPanel* panel = uiPanel.Get()) panel->OffCanvas();
     if (PlayerMoveController* mover = Mover()) mover->OffMovingPlayer();
     isDeath = true;
-    DelayedOwned(kDefeatDelay, [] {
+    // Bound to the run, not the hero: leaving the run within the delay (pause, then Home) must
+    // not open the defeat window over the menu.
+    Tween::DelayedCall(kDefeatDelay, [] {
         if (WindowManager* windows = WindowManager::Instance()) {
             (void)windows->OpenWindow(WindowType::DefeatWindow);
             (void)windows->CloseWindow(WindowType::SettingWindow);
         }
-    });
+    }).SetOwner(RunScope::Owner());
 }
 
 void Player::RespawnPlayer() {

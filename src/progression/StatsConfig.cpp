@@ -46,7 +46,9 @@ bool StatsConfig::CheckMensen() const {
 bool StatsConfig::CheckMensenForScaleTutor() const {
     const int32_t opened = MaxOpenedLevel();
     for (const auto& [type, stat] : stats) {
-        if (opened >= stat->unlockLvl && stat->CheckCanUpgrade()) return true;
+        // As for the badge: a stat at its maximum has nothing to offer, however rich the player.
+        if (opened >= stat->unlockLvl && stat->CheckCanUpgrade() && !stat->CheckMaxLvlStat())
+            return true;
     }
     return false;
 }

@@ -33,7 +33,8 @@ class StatsConfig {
     // The stats tab badge: from dungeon level 4, some unlocked stat below its maximum whose
     // price is covered.
     bool CheckMensen() const;
-    // The stats tab pulse: some unlocked stat whose price is covered, at any dungeon level.
+    // The stats tab pulse: some unlocked stat below its maximum whose price is covered, at any
+    // dungeon level.
     bool CheckMensenForScaleTutor() const;
 
     Stats stats;

@@ -27,6 +27,7 @@
 #include "platform/store/Store.h"
 #include "platform/store/StorePath.h"
 #include "platform/tween/TweenSystem.h"
+#include "root/SceneLoader.h"
 #include "services/AudioComponents.h"
 #include "services/AudioManager.h"
 
@@ -133,7 +134,10 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<EffectsSystem>();
     engine.AddSystem<FloatingTextSystem>();
-    BuildMainScene(engine.scene(), assets.value());
+    if (options.startScene)
+        BuildStartScene(engine.scene(), assets.value());
+    else
+        BuildMainScene(engine.scene(), assets.value());
     game->report_.objectsCreated = game->engine_->scene().ObjectCount();
     game->report_.bootMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -6,9 +6,11 @@
 #include "platform/engine/Engine.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -25,6 +27,9 @@ struct GameOptions {
     // The wall clock; null: the system clock.
     std::shared_ptr<IClock> clock;
     bool logToFile = true;
+    // The start scene (consent, then the main scene built behind a bar) instead of the main
+    // scene at once.
+    bool startScene = false;
 };
 
 struct BootReport {
@@ -57,5 +62,8 @@ void RegisterGameComponents();
 // read them) in creation order. The data center is handed the configuration assets the boot
 // has already loaded and checked.
 void BuildMainScene(Scene& scene, const GameConfigAssets& assets);
+// The same build in the stages the start scene's loader runs one a frame (BuildMainScene runs
+// them all at once).
+std::vector<std::function<void()>> MainSceneStages(Scene& scene, const GameConfigAssets& assets);
 
 }  // namespace vm

@@ -7,7 +7,10 @@
 #include "progression/NotEnoughMoneyWindowBuilder.h"
 #include "progression/StatsWindowBuilder.h"
 #include "services/ShopWindowBuilder.h"
+#include "ui/DialogBuilders.h"
 #include "ui/LoadScreenBuilder.h"
+#include "ui/MainWindowBuilder.h"
+#include "ui/SettingWindowBuilder.h"
 
 namespace vm {
 
@@ -21,6 +24,13 @@ WindowBuilders GameWindowBuilders() {
     builders.Add(WindowType::NotEnoughMoneyWindow, BuildNotEnoughMoneyWindow);
     builders.Add(WindowType::DailyTask, BuildDailyWindow);
     builders.Add(WindowType::Shop, BuildShopWindow);
+    builders.Add(WindowType::MainWindow, BuildMainWindow);
+    builders.Add(WindowType::SettingWindow, BuildSettingWindow);
+    builders.Add(WindowType::PauseWindow, BuildPauseWindow);
+    builders.Add(WindowType::RateWindow, BuildRateUsWindow);
+    builders.Add(WindowType::DislikeWindow, BuildDislikeWindow);
+    builders.Add(WindowType::DisconnectWindow, BuildDisconnectWindow);
+    builders.Add(WindowType::BossWindow, BuildBossWindow);
     return builders;
 }
 

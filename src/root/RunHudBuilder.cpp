@@ -1,5 +1,6 @@
 #include "root/RunHudBuilder.h"
 
+#include "dungeon/KeyPanel.h"
 #include "platform/effects/FloatingText.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/FloatingJoystick.h"
@@ -65,7 +66,7 @@ void BuildDanger(Scene& scene, GameObject* hud) {
     component.R = right;
 }
 
-void BuildBonusPanel(Scene& scene, GameObject* hud) {
+BonusPanel& BuildBonusPanel(Scene& scene, GameObject* hud) {
     GameObject* panelObject = UiFill(scene, hud, "BonusPanel");
     auto& panel = panelObject->AddComponent<BonusPanel>();
     for (int i = 0; i < BonusPanel::kSlots; ++i) {
@@ -87,6 +88,19 @@ void BuildBonusPanel(Scene& scene, GameObject* hud) {
         panel.bonusItems.emplace_back(&item);
         slot->SetActive(false);
     }
+    return panel;
+}
+
+// The keys held, between the pause button and the overview button.
+GameObject* BuildKeyPanel(Scene& scene, GameObject* hud) {
+    GameObject* runOnly = UiFill(scene, hud, "RunOnly");
+    GameObject* o =
+        Rect(scene, runOnly, "KeyPanel", {kReference.x / 2.0f, kReference.y - 110.0f}, {220, 110});
+    auto& keys = o->AddComponent<KeyPanel>();
+    keys.iconRes = &UiPicture(Rect(scene, o, "Icon", {55, 55}, {90, 90}), "GoldKey");
+    keys.txtValue = &UiLabel(Rect(scene, o, "Value", {150, 55}, {120, 90}), "", 56.0f);
+    keys.resourceType = ResourceType::GoldKey;
+    return runOnly;
 }
 
 SkillUIItem& BuildSkillButton(Scene& scene, GameObject* panel, ActiveSkillType type,
@@ -214,8 +228,9 @@ RunHud BuildRunHud(Scene& scene, WindowManager& windows) {
     hud->AddComponent<CanvasScaler>();
     hud->AddComponent<GraphicRaycaster>();
     BuildDanger(scene, hud);
-    BuildBonusPanel(scene, hud);
     RunHud result;
+    result.bonusPanel = &BuildBonusPanel(scene, hud);
+    result.runOnly = BuildKeyPanel(scene, hud);
     result.skillPanel = &BuildSkillPanel(scene, hud);
     result.navigationButton = BuildNavigationButton(scene, hud);
     UiFill(scene, hud, "FloatingTexts")->AddComponent<FloatingTextView>();

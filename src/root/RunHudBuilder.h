@@ -7,6 +7,7 @@
 //     SkillPanel         CanvasGroup; Splash, Berserk, Earthquake buttons bottom right, each
 //                        with its icon, lock, cooldown cover, timer text and tutorial finger
 //     NavigationButton   top right: CameraController::EnableNavigation
+//     RunOnly/KeyPanel   top centre: the golden keys held (KeyPanel), shown only in a run
 //     FloatingTexts      FloatingTextView: the damage numbers and pickup texts
 //   FloatTextManager     Texts/Holder/{DamagePlayer, DamageEnemy, Other} templates
 //   JoyStickWindow       (the window layout's layer) FloatingJoystick and its JoystickView;
@@ -26,11 +27,14 @@ class GameObject;
 class Cursor;
 class Scene;
 class SkillPanel;
+class BonusPanel;
 class WindowManager;
 
 struct RunHud {
     SkillPanel* skillPanel = nullptr;
     GameObject* navigationButton = nullptr;
+    BonusPanel* bonusPanel = nullptr;
+    GameObject* runOnly = nullptr;
     Cursor* cursor = nullptr;
 };
 

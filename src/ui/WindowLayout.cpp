@@ -16,11 +16,13 @@ int WindowSortingOrder(WindowType type) {
             return 0;
         case WindowType::MainWindow:
             return 10;
+        // The tab windows lie under the main window, whose top and tab bars stay on them and
+        // whose map is see-through while another tab is chosen.
         case WindowType::StatWindow:
         case WindowType::ProgressMap:
         case WindowType::DailyTask:
         case WindowType::Shop:
-            return 11;
+            return 9;
         case WindowType::StatisticWindow:
         case WindowType::DefeatWindow:
         case WindowType::FontainWindow:

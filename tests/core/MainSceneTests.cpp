@@ -27,7 +27,6 @@
 #include "progression/SkillPanel.h"
 #include "progression/SkillUIItem.h"
 #include "root/Game.h"
-#include "root/RunStart.h"
 #include "ui/FloatingTextView.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/WindowManager.h"
@@ -114,7 +113,7 @@ TEST_F(MainSceneTest, SizeTagsOfFloatingTextsBecomeMultiplesOfTheFontSize) {
 }
 
 TEST_F(MainSceneTest, TheOverviewButtonShowsTheWholeLevelAndATouchReturnsToPlay) {
-    ASSERT_TRUE(StartLevelRun(5));
+    ASSERT_TRUE(ManagerDung::Instance()->StartLevelRun(5));
     Seconds(LoadScreenInGame::kDuration + 0.5);
     ASSERT_TRUE(PlayerMoveController::Instance()->isActive);
     CameraController* camera = CameraController::Instance();
@@ -161,7 +160,7 @@ class RunScreenPressTest : public MainSceneTest {
         MainSceneTest::SetUp();
         ui = &game->engine().AddSystem<UiEventSystem>(scene());
         ManagerDung::Instance()->lvl.SetValue(5);  // the skills are open
-        ASSERT_TRUE(StartLevelRun(5));
+        ASSERT_TRUE(ManagerDung::Instance()->StartLevelRun(5));
         Seconds(LoadScreenInGame::kDuration + 0.5);
         ASSERT_TRUE(PlayerMoveController::Instance()->isActive);
         stick = PlayerMoveController::Instance()->joystick.Get();

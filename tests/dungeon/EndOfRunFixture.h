@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "player/Player.h"
 #include "root/Game.h"
-#include "root/RunStart.h"
+#include "dungeon/ManagerDung.h"
 #include "services/AdWindow.h"
 #include "ui/LoadScreenInGame.h"
 #include "ui/WindowManager.h"

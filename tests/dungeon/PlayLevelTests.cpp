@@ -7,7 +7,6 @@
 #include "player/Player.h"
 #include "root/Game.h"
 #include "root/RunAutopilot.h"
-#include "root/RunStart.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ PlayResult PlayLevel(int lvl, double maxSeconds) {
     // A player who has come this far: the level is the highest opened one, its skills unlocked.
     manager->lvl.SetValue(lvl);
     Subscription done = ManagerDung::OnCompleteLvl.Subscribe([&] { result.completed = true; });
-    if (!StartLevelRun(lvl)) {
+    if (!manager->StartLevelRun(lvl)) {
         result.where = "the level did not start";
         return result;
     }

@@ -17,7 +17,7 @@
 #include "player/Spear.h"
 #include "progression/BonusManager.h"
 #include "root/Game.h"
-#include "root/RunStart.h"
+#include "dungeon/ManagerDung.h"
 
 #include <gtest/gtest.h>
 

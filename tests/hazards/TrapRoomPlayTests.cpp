@@ -9,7 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
 #include "root/Game.h"
-#include "root/RunStart.h"
+#include "dungeon/ManagerDung.h"
 
 #include <gtest/gtest.h>
 

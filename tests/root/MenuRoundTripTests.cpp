@@ -16,6 +16,8 @@
 #include "progression/StatsWindow.h"
 #include "root/RunAutopilot.h"
 
+#include "ui/MainWindow.h"
+#include "ui/PanelDown.h"
 namespace vm {
 namespace {
 
@@ -58,8 +60,10 @@ TEST_F(MenuRoundTripTest, LevelOneToTheResultsAndBackThenAnUpgradeAndAClaimByTou
     EXPECT_EQ(scene().FindObjectOfType<FinishRoom>(), nullptr);
     EXPECT_EQ(manager().GetMaxOpenedLvl(), 2) << "level 2 is next";
 
-    // The hero screen: the first row's upgrade, paid with the run's gold.
-    WindowManager::Instance()->OpenWindow(WindowType::StatWindow);
+    // The hero screen, chosen on the tab bar (the tabs are still covered at this level, so the
+    // bar is asked directly): the first row's upgrade, paid with the run's gold.
+    PanelDown& tabs = *MainWindow::Instance()->panelDown;
+    tabs.OpenTab(WindowType::StatWindow);
     Seconds(0.1);
     StatsWindow& stats = WindowOf<StatsWindow>(WindowType::StatWindow);
     StatUIItem& first = *stats.items[0];
@@ -71,13 +75,12 @@ TEST_F(MenuRoundTripTest, LevelOneToTheResultsAndBackThenAnUpgradeAndAClaimByTou
     Tap(first.btnUpgrade->gameObject());
     EXPECT_EQ(stat.GetLvlStat(), lvl + 1);
     EXPECT_FLOAT_EQ(Gold(), gold - price);
-    WindowManager::Instance()->CloseWindow(WindowType::StatWindow);
 
     // The daily quests: the kill quest, done in the run or finished here, claimed by a touch.
     QuestManager& quests = *QuestManager::Instance();
     for (const QuestPtr& q : quests.quests)
         if (q->questType == QuestType::KillEnemy) q->UpdateProgress(q->maxProgress);
-    WindowManager::Instance()->OpenWindow(WindowType::DailyTask);
+    tabs.OpenTab(WindowType::DailyTask);
     Seconds(0.1);
     DailyWindow& daily = WindowOf<DailyWindow>(WindowType::DailyTask);
     QuestUiItem* kill = nullptr;

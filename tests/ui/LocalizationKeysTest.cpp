@@ -31,7 +31,7 @@ fs::path SourceRoot() {
 }
 
 bool HandlesAStoredKey(const std::string& line) {
-    static const std::regex stored(R"(Store|Savable|HasKey|GetInt|SetInt|TakeStep|Key\s*[={])");
+    static const std::regex stored(R"(Store|Savable|HasKey|GetInt|SetInt|TakeStep|AdvanceStep|Key\s*[={])");
     return std::regex_search(line, stored);
 }
 
@@ -39,12 +39,11 @@ bool HandlesAStoredKey(const std::string& line) {
 std::map<std::string, std::string> KeysTheSourcesLookUp() {
     std::map<std::string, std::string> keys;
     static const std::regex uiKey(R"re("(UI_[A-Za-z0-9_]+)")re");
-    // The table's argument is its first literal; a label's key is the last of its statement
-    // (the first names the label's object).
+    // The table's argument is a whole literal. (A label's key that is not a "UI_" one is one of
+    // the game's named keys, which KeysBuiltFromTheGamesNames lists.)
     // Only a whole literal is a key: one that starts a concatenation ("Quest_info_" + kind) is a
     // prefix, whose keys KeysBuiltFromTheGamesNames makes.
     static const std::regex handed(R"re((?:Instance\(\)\s*|texts)\.Get\(\s*"([^"]+)"\s*\))re");
-    static const std::regex labelled(R"re((?:UiLocalizedLabel|SetKey)\([^;]*"([^"]+)"[^";]*;)re");
     for (const auto& entry : fs::recursive_directory_iterator(SourceRoot())) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -55,11 +54,13 @@ std::map<std::string, std::string> KeysTheSourcesLookUp() {
         const std::string file = fs::relative(entry.path(), SourceRoot()).string();
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
+            const auto first = line.find_first_not_of(" \t");
+            if (first != std::string::npos && line.compare(first, 2, "//") == 0) continue;
             if (HandlesAStoredKey(line)) continue;
             for (std::sregex_iterator m(line.begin(), line.end(), uiKey), end; m != end; ++m)
                 keys.emplace((*m)[1].str(), file);
         }
-        for (const std::regex* call : {&handed, &labelled})
+        for (const std::regex* call : {&handed})
             for (std::sregex_iterator m(text.begin(), text.end(), *call), end; m != end; ++m)
                 keys.emplace((*m)[1].str(), file);
     }

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
@@ -40,6 +41,8 @@ class WindowManagerTest : public ::testing::Test {
   protected:
     void SetUp() override { Log::TakeCapturedProblems(); }
     Engine engine;
+    // The game's windows animate (the pause window's switches): tweens run as in the game.
+    TweenSystem& tweens = engine.AddSystem<TweenSystem>();
     Scene& scene = engine.scene();
     WindowManager& manager = BuildWindowLayout(scene, GameWindowBuilders());
 
