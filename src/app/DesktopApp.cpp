@@ -295,8 +295,8 @@ int RunApp(const AppOptions& options) {
         }
         if (showcase) showcase->Update(float(dt), input.Move());
         if (playsGame) SteerHero(options, input, keyStick, pilot, float(dt));
-        // In a run, until the hero falls or finishes, the arrows steer rather than move a focus.
-        // TODO(RunHud): turn Canvas::navigation off on the run's panel and drop this guess.
+        // In a run, until the hero falls or finishes, the arrows steer rather than move a focus:
+        // the run's screen has buttons (pause, skills) that a focus would otherwise reach.
         if (playsGame) {
             const Player* hero = Player::Instance();
             const ManagerDung* manager = ManagerDung::Instance();
