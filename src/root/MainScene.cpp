@@ -14,6 +14,7 @@
 #include "root/RunStart.h"
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
+#include "services/ServiceStartup.h"
 #include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
 
@@ -30,6 +31,7 @@ void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
     scene.CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
     scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
+    BuildServiceStartup(scene, *managers);
     WindowManager& windows = BuildWindowLayout(scene, GameWindowBuilders());
     // Its own layer, above every window.
     BuildAdWindow(scene, assets.promoConfig);

@@ -1,0 +1,31 @@
+#include "services/AnalyticsInit.h"
+
+#include "platform/services/Analytics.h"
+#include "platform/services/analytics/AnalyticsClient.h"
+#include "platform/services/settings/Settings.h"
+
+namespace vm {
+
+void AnalyticsInit::Awake() {
+    const Settings& settings = Settings::Get();
+    auto client = std::make_unique<AnalyticsClient>();
+    const std::string* endpoint = settings.Address("analyticsEndpoint");
+    client->SetServerUrl(endpoint ? *endpoint : std::string());
+    client->EnableLogging(true);
+    client->TrackSessionEvents(true);
+    const Secret* key = settings.Key("analyticsApiKey");
+    client->Initialize(key ? *key : Secret{});
+    Analytics::Instance().Init(std::move(client));
+}
+
+void AnalyticsInit::LateUpdate() {
+    Analytics::Instance().Pump();
+}
+
+void AnalyticsInit::OnDestroy() {
+    Analytics::Instance().Shutdown();
+    // Back to buffering: nothing after the scene reaches a stopped client.
+    Analytics::Instance().Init(nullptr);
+}
+
+}  // namespace vm
