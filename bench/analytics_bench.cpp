@@ -49,11 +49,39 @@ void BM_LogEventWithFrameCommit(benchmark::State& state) {
     int32_t i = 0;
     for (auto _ : state) {
         client.LogEvent("Level_Start", {{"Level", i}});
-        if (++i % 10 == 0) client.Pump();  // the frame's one commit
+        if (++i % state.range(0) == 0) client.Pump();  // the frame's one commit
     }
     client.Shutdown();
 }
-BENCHMARK(BM_LogEventWithFrameCommit)->Repetitions(10)->ReportAggregatesOnly(true);
+// Arg: events per frame (one commit each).
+BENCHMARK(BM_LogEventWithFrameCommit)->Arg(1)->Arg(10)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Log alone: the event's upload form and its pending store write; the frame's commit is
+// measured above.
+void BM_LogEvent(benchmark::State& state) {
+    BenchSave save("vm_analytics_logonly_");
+    vm::AnalyticsClientOptions options;
+    options.maxQueued = 100000000;  // the queue never fills here: that is the drop case below
+    vm::AnalyticsClient client(options);
+    client.Initialize(kKey);
+    int32_t i = 0;
+    for (auto _ : state) client.LogEvent("Level_Start", {{"Level", i++}});
+    client.Shutdown();
+}
+BENCHMARK(BM_LogEvent)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Log with a full queue (offline for long): each event also drops the oldest.
+void BM_LogEventIntoAFullQueue(benchmark::State& state) {
+    BenchSave save("vm_analytics_full_");
+    vm::AnalyticsClientOptions options;
+    options.maxQueued = 1000;
+    vm::AnalyticsClient client(options);
+    client.Initialize(kKey);
+    int32_t i = 0;
+    for (auto _ : state) client.LogEvent("Level_Start", {{"Level", i++}});
+    client.Shutdown();
+}
+BENCHMARK(BM_LogEventIntoAFullQueue)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_UploadThousandEventBacklog(benchmark::State& state) {
     vm::test::LocalEventServer server;

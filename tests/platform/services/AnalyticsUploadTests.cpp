@@ -1,4 +1,5 @@
 #include "platform/services/analytics/AnalyticsClient.h"
+#include "platform/services/analytics/EventJson.h"
 #include "platform/services/analytics/TransferConsent.h"
 #include "platform/services/analytics/UploadPolicy.h"
 
@@ -248,6 +249,18 @@ TEST_F(AnalyticsUploadTest, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactl
     ASSERT_EQ(events.size(), 1002u);
     EXPECT_EQ(events[1]["event_properties"]["Power"], 0);
     EXPECT_EQ(events[1000]["event_properties"]["Power"], 999);
+}
+
+TEST(AnalyticsEventJson, NamesAndPropertiesAreEscapedIntoValidJson) {
+    const AnalyticsParams params = {{"a\"b", -3}, {"line\nbreak", 2147483647}};
+    const std::string text =
+        EventJson({"Quote\"Back\\slash\x01", "abc", 1700000000123, 1700000000000, 7, &params});
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["event_type"], "Quote\"Back\\slash\x01");
+    EXPECT_EQ(json["insert_id"], "abc-7");
+    EXPECT_EQ(json["time"], 1700000000123);
+    EXPECT_EQ(json["event_properties"]["a\"b"], -3);
+    EXPECT_EQ(json["event_properties"]["line\nbreak"], 2147483647);
 }
 
 TEST(AnalyticsUploadPolicy, AnswersAreSortedIntoDeliveredRetryAndDrop) {

@@ -1,11 +1,10 @@
 #include "platform/services/analytics/AnalyticsClient.h"
 
 #include "platform/engine/Log.h"
+#include "platform/services/analytics/EventJson.h"
 #include "platform/services/analytics/HttpPost.h"
 #include "platform/services/analytics/TransferConsent.h"
 #include "platform/store/Store.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -35,7 +34,7 @@ AnalyticsClient::AnalyticsClient(AnalyticsClientOptions options)
         deviceId_ = NewDeviceId();
         store.SetString(kDeviceIdKey, deviceId_);
     }
-    queue_.Load();
+    loaded_ = queue_.Load();
 }
 
 AnalyticsClient::~AnalyticsClient() {
@@ -62,7 +61,8 @@ void AnalyticsClient::Initialize(const Secret& apiKey) {
     sessionId_ = NowMs();
     uploader_ = std::make_unique<EventUploader>(options_.upload);
     uploader_->Configure(url_, apiKey_);
-    for (const QueuedEvent& event : queue_.events()) uploader_->Add(event);
+    for (QueuedEvent& event : loaded_) uploader_->Add(std::move(event));
+    loaded_.clear();
     if (options_.upload.logging)
         Log::Debug("Analytics: started; key {}, {} events waiting from earlier", apiKey.State(),
                    queue_.size());
@@ -85,18 +85,18 @@ void AnalyticsClient::LogEvent(const std::string& name, const AnalyticsParams& p
 }
 
 void AnalyticsClient::Append(const std::string& name, const AnalyticsParams* params) {
-    const std::int32_t seq = queue_.NextSeq();
-    nlohmann::json event = {{"event_type", name},
-                            {"device_id", deviceId_},
-                            {"time", NowMs()},
-                            {"session_id", sessionId_},
-                            {"insert_id", deviceId_ + "-" + std::to_string(seq)}};
-    if (params && !params->empty()) event["event_properties"] = *params;
-    const QueuedEvent& queued = queue_.Append(event.dump());
-    if (!uploader_) return;
-    std::int32_t droppedThrough = 0;
-    if (queue_.TakeDroppedThrough(droppedThrough)) uploader_->ForgetThrough(droppedThrough);
-    uploader_->Add(queued);
+    QueuedEvent queued =
+        queue_.Append(EventJson({name, deviceId_, NowMs(), sessionId_, queue_.NextSeq(), params}));
+    const auto droppedThrough = queue_.TakeDroppedThrough();
+    if (!uploader_) {
+        // Not started yet: what is loaded waits for the worker, bounded like the queue.
+        if (droppedThrough)
+            std::erase_if(loaded_, [&](const QueuedEvent& e) { return e.seq <= *droppedThrough; });
+        loaded_.push_back(std::move(queued));
+        return;
+    }
+    if (droppedThrough) uploader_->ForgetThrough(*droppedThrough);
+    uploader_->Add(std::move(queued));
 }
 
 bool AnalyticsClient::UploadAllowed() {

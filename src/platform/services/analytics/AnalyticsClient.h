@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -88,6 +89,7 @@ class AnalyticsClient final : public IAnalytics {
     bool warnedAddress_ = false;
     std::uint64_t reportedDrops_ = 0;
     std::int64_t sessionId_ = -1;
+    std::vector<QueuedEvent> loaded_;  // read at construction, for the worker Initialize starts
     std::unique_ptr<EventUploader> uploader_;
 };
 

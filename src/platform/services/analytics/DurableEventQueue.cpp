@@ -3,13 +3,13 @@
 #include "platform/store/Store.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vm {
 
 namespace {
 
 constexpr std::string_view kHeadKey = "AnalyticsQueue.Head";
-constexpr std::string_view kTailKey = "AnalyticsQueue.Tail";
 constexpr std::string_view kDroppedKey = "AnalyticsQueue.Dropped";
 
 std::string EventKey(std::int32_t seq) {
@@ -21,37 +21,37 @@ std::string EventKey(std::int32_t seq) {
 DurableEventQueue::DurableEventQueue(std::size_t maxEvents)
     : maxEvents_(std::max<std::size_t>(1, maxEvents)) {}
 
-void DurableEventQueue::Load() {
+std::vector<QueuedEvent> DurableEventQueue::Load() {
     IKeyValueStore& store = Store::Get();
-    events_.clear();
     head_ = std::max(0, store.GetInt(kHeadKey, 0));
-    tail_ = std::max(head_, store.GetInt(kTailKey, head_));
-    for (std::int32_t seq = head_; seq < tail_; ++seq) {
-        std::string json = store.GetString(EventKey(seq));
-        if (!json.empty()) events_.push_back({seq, std::move(json)});
+    droppedInAll_ = store.GetInt(kDroppedKey, 0);
+    std::vector<QueuedEvent> events;
+    // Events are appended one after another and removed only from the head (with the head
+    // written in the same breath), so the queue is every key from the head on.
+    for (tail_ = head_;; ++tail_) {
+        const std::string key = EventKey(tail_);
+        if (!store.HasKey(key)) break;
+        events.push_back({tail_, store.GetString(key)});
     }
-    while (events_.size() > maxEvents_) DropOldest();
+    while (size() > maxEvents_) DropOldest();
+    std::erase_if(events, [&](const QueuedEvent& e) { return e.seq < head_; });
+    return events;
 }
 
-const QueuedEvent& DurableEventQueue::Append(std::string json) {
-    IKeyValueStore& store = Store::Get();
+QueuedEvent DurableEventQueue::Append(std::string json) {
     const std::int32_t seq = tail_++;
-    store.SetString(EventKey(seq), json);
-    store.SetInt(kTailKey, tail_);
-    events_.push_back({seq, std::move(json)});
+    Store::Get().SetString(EventKey(seq), json);
     dirty_ = true;
-    while (events_.size() > maxEvents_) DropOldest();
-    return events_.back();
+    while (size() > maxEvents_) DropOldest();
+    return {seq, std::move(json)};
 }
 
 void DurableEventQueue::DropOldest() {
-    const std::int32_t seq = events_.front().seq;
+    const std::int32_t seq = head_;
     RemoveThrough(seq);
     ++droppedNow_;
-    hasDropped_ = true;
+    ++droppedInAll_;
     droppedThrough_ = seq;
-    IKeyValueStore& store = Store::Get();
-    store.SetInt(kDroppedKey, store.GetInt(kDroppedKey, 0) + 1);
 }
 
 void DurableEventQueue::RemoveThrough(std::int32_t seq) {
@@ -61,23 +61,20 @@ void DurableEventQueue::RemoveThrough(std::int32_t seq) {
     for (std::int32_t s = head_; s < newHead; ++s) store.DeleteKey(EventKey(s));
     head_ = newHead;
     store.SetInt(kHeadKey, head_);
-    while (!events_.empty() && events_.front().seq <= seq) events_.pop_front();
     dirty_ = true;
 }
 
-std::int64_t DurableEventQueue::DroppedInAll() const {
-    return Store::Get().GetInt(kDroppedKey, 0);
-}
-
-bool DurableEventQueue::TakeDroppedThrough(std::int32_t& seq) {
-    if (!hasDropped_) return false;
-    hasDropped_ = false;
-    seq = droppedThrough_;
-    return true;
+std::optional<std::int32_t> DurableEventQueue::TakeDroppedThrough() {
+    return std::exchange(droppedThrough_, std::nullopt);
 }
 
 bool DurableEventQueue::TakeDirty() {
-    return std::exchange(dirty_, false);
+    if (!dirty_) return false;
+    // The count of drops is only a report: written with the frame's commit, not per drop.
+    IKeyValueStore& store = Store::Get();
+    if (store.GetInt(kDroppedKey, 0) != droppedInAll_) store.SetInt(kDroppedKey, droppedInAll_);
+    dirty_ = false;
+    return true;
 }
 
 }  // namespace vm
