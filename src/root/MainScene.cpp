@@ -14,9 +14,11 @@
 #include "root/RunStart.h"
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
+#include "services/OfferWallWindow.h"
 #include "services/ServiceStartup.h"
 #include "services/VibrationManager.h"
 #include "ui/WindowLayout.h"
+#include "ui/WindowManager.h"
 
 namespace vm {
 
@@ -33,6 +35,7 @@ void BuildMainScene(Scene& scene, const GameConfigAssets& assets) {
     scene.CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
     BuildServiceStartup(scene, *managers);
     WindowManager& windows = BuildWindowLayout(scene, GameWindowBuilders());
+    BuildOfferWallWindow(scene, &windows.gameObject());
     // Its own layer, above every window.
     BuildAdWindow(scene, assets.promoConfig);
     // The hero, then the run's screen parts, then the cameras that take the skill panel.
