@@ -2,6 +2,7 @@
 // The game's command line, parsed once in main.
 
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -23,6 +24,8 @@ struct AppOptions {
     std::string uiScript;     // developer aid: window input played one step a frame (UiScript.h)
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
+    bool dev = false;  // the debug console may open (F1, three fingers); always in a debug build
+    std::vector<std::string> debugActions;  // debug console actions run by name after frame 1
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -3,6 +3,7 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "app/DebugConsoleOverlay.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
 #include "app/UiScript.h"
@@ -16,6 +17,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/debug/DebugConsole.h"
 #include "platform/ui/UiEventSystem.h"
 #include "player/Player.h"
 #include "root/Game.h"
@@ -201,9 +203,17 @@ int RunApp(const AppOptions& options) {
     render.AddEffectsFeed(worldEffects);
     UiEventSystem& ui = engine.AddSystem<UiEventSystem>(engine.scene());
     std::optional<UiOverlay> overlay;
+    std::optional<DebugConsoleOverlay> console;
+#ifdef NDEBUG
+    DebugConsole::Instance().SetEnabled(options.dev);
+#else
+    DebugConsole::Instance().SetEnabled(true);
+#endif
     if (window) {
         overlay.emplace(engine.scene());
         render.AddOverlayPass(*overlay);
+        // Last, over everything.
+        if (DebugConsole::Instance().IsEnabled()) render.AddOverlayPass(console.emplace());
     }
 
     int frames = options.frames;
@@ -219,6 +229,7 @@ int RunApp(const AppOptions& options) {
     }
     AppInput input;
     input.ui = &ui;
+    input.console = console ? &*console : nullptr;
     // Keys and a controller's stick steer through the same floating joystick as the mouse.
     ScriptedStick keyStick;
     RunAutopilot pilot;
@@ -253,6 +264,8 @@ int RunApp(const AppOptions& options) {
         }
         engine.Frame(dt);
         ++frame;
+        if (frame == 1)
+            for (const auto& action : options.debugActions) DebugConsole::Instance().Run(action);
         if (!window) continue;
         if (!options.screenshot.empty() && frame == frames)
             ok = SaveScreenshot(*window, options.screenshot);

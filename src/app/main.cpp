@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
                    "Developer aid: with --level, the player's Nth rewarded ad request once the run "
                    "starts (1: the partner video, 2: the ad SDK's)")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--dev", options.dev,
+                 "Developer aid: the debug console opens with F1 or a three-finger tap");
+    app.add_option("--debug-action", options.debugActions,
+                   "Developer aid: run this debug console action by name after the first frame "
+                   "(repeatable; works headless)");
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {

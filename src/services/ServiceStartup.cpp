@@ -5,6 +5,7 @@
 #include "services/AdRevenueReporter.h"
 #include "services/AnalyticsInit.h"
 #include "services/AppPlatformInit.h"
+#include "services/Cheats.h"
 #include "services/NotificationManager.h"
 #include "services/SocialSdkInit.h"
 
@@ -18,6 +19,7 @@ void BuildServiceStartup(Scene& scene, GameObject& parent) {
     services->AddComponent<AdRevenueReporter>();
     services->AddComponent<AppPlatformInit>();
     services->AddComponent<NotificationManager>();
+    services->AddComponent<Cheats>();
 }
 
 }  // namespace vm
