@@ -29,8 +29,11 @@ constexpr std::array<QuestRow, 4> kRows = {{
     {OrviaQuestType::Reacj10LVl, 3 * 24 * 3600},
 }};
 
+// Dark ink on the light row panels.
+constexpr Color kInk = Rgb(0x4a3326);
+
 OrviaQuest& BuildRow(Scene& scene, GameObject* list, const QuestRow& row, int index) {
-    const float y = -260.0f - 300.0f * static_cast<float>(index);
+    const float y = -360.0f - 290.0f * static_cast<float>(index);
     GameObject* panel = UiPlaced(scene, list, "Quest_" + std::string(EnumName(row.type)),
                                  {0.5f, 1.0f}, {960, 260}, {0, y});
     UiPicture(panel, "Panel", Vec4(1.0f), true).type = ImageType::Sliced;
@@ -41,6 +44,7 @@ OrviaQuest& BuildRow(Scene& scene, GameObject* list, const QuestRow& row, int in
     Text& title =
         UiLabel(UiPlaced(scene, panel, "Title", {0.0f, 0.5f}, {560, 90}, {330, 50}), "", 44.0f);
     title.settings.alignment = TextAnchor::MiddleLeft;
+    title.color = kInk;
     Localize(title, "UI_PartnerQuest_" + std::string(EnumName(row.type)));
 
     const OrviaReward reward = RewardOf(row.type);
@@ -49,6 +53,7 @@ OrviaQuest& BuildRow(Scene& scene, GameObject* list, const QuestRow& row, int in
     Text& amount = UiLabel(UiPlaced(scene, panel, "Reward", {0.0f, 0.5f}, {300, 80}, {290, -55}),
                            "+" + FloatExtension::Format(reward.amount), 44.0f);
     amount.settings.alignment = TextAnchor::MiddleLeft;
+    amount.color = kInk;
 
     Button& go = UiButton(scene, panel, "BtnGo", quest.noCompleteSprite, {1.0f, 0.5f}, {260, 130},
                           {-160, 0});
@@ -72,7 +77,7 @@ Window& BuildMapWindow(Scene& scene, GameObject& layer) {
     Text& title =
         UiLabel(UiPlaced(scene, root, "Title", {0.5f, 1.0f}, {900, 120}, {0, -110}), "", 64.0f);
     Localize(title, "Window_title_ProgressMap");
-    GameObject* list = UiPlaced(scene, root, "Quests", {0.5f, 1.0f}, {1000, 1300}, {0, -200});
+    GameObject* list = UiFill(scene, root, "Quests");
     for (int i = 0; i < static_cast<int>(kRows.size()); ++i)
         window.quests.push_back(&BuildRow(scene, list, kRows[i], i));
     return window;

@@ -1,4 +1,5 @@
 // The debug console's actions in the booted game, run by name as a headless run does.
+#include "core/BootedGameFixture.h"
 #include "core/GameDataCenter.h"
 #include "dungeon/ManagerDung.h"
 #include "economy/ResourceData.h"
@@ -12,22 +13,12 @@
 namespace vm {
 namespace {
 
-class CheatsTest : public ::testing::Test {
+class CheatsTest : public BootedGameFixture {
   protected:
     void SetUp() override {
-        GameOptions options;
-        options.memoryStore = true;
-        options.logToFile = false;
-        std::string error;
-        game = Game::Boot(options, error);
-        ASSERT_NE(game, nullptr) << error;
-        game->engine().RunFrames(2, 1.0 / 60.0);
+        BootedGameFixture::SetUp();
+        if (game) game->engine().RunFrames(2, 1.0 / 60.0);
     }
-    void TearDown() override {
-        game.reset();
-        ContentRoot::SetGlobalDir(VM_CONTENT_DIR);
-    }
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(CheatsTest, TheThreeActionsAreRegisteredInOrderAndDoWhatTheySay) {
