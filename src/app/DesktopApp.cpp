@@ -264,8 +264,13 @@ int RunApp(const AppOptions& options) {
         }
         engine.Frame(dt);
         ++frame;
-        if (frame == 1)
-            for (const auto& action : options.debugActions) DebugConsole::Instance().Run(action);
+        if (frame == 1 && !options.debugActions.empty()) {
+            if (!DebugConsole::Instance().IsEnabled())
+                std::fprintf(stderr, "Vaultmire: --debug-action needs --dev\n");
+            else
+                for (const auto& action : options.debugActions)
+                    DebugConsole::Instance().Run(action);
+        }
         if (!window) continue;
         if (!options.screenshot.empty() && frame == frames)
             ok = SaveScreenshot(*window, options.screenshot);

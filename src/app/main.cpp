@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     app.add_flag("--dev", options.dev,
                  "Developer aid: the debug console opens with F1 or a three-finger tap");
     app.add_option("--debug-action", options.debugActions,
-                   "Developer aid: run this debug console action by name after the first frame "
-                   "(repeatable; works headless)");
+                   "Developer aid: with --dev (or a debug build), run this debug console action by "
+                   "name after the first frame (repeatable; works headless)");
     CLI11_PARSE(app, argc, argv);
     // A run is laid out for a portrait phone screen: without a size given, its window is one.
     if (options.level > 0 && app.count("--width") == 0 && app.count("--height") == 0) {

@@ -208,7 +208,8 @@ TEST_F(AnalyticsUploadTest, EventsBeforeStartUpAreKeptAndSentAfterTheSessionStar
     analytics.Reset();
 }
 
-TEST_F(AnalyticsUploadTest, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactlyOnce) {
+// No fixture: the child is forked before any thread (the local server's) exists.
+TEST(AnalyticsUploadKill, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactlyOnce) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("vm_analytics_kill_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -233,9 +234,13 @@ TEST_F(AnalyticsUploadTest, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactl
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
+    LocalEventServer server;
     Store::Install(SqliteStore::Open(path));
     {
-        auto client = Start(FastOptions(100));
+        auto client = std::make_unique<AnalyticsClient>(FastOptions(100));
+        client->SetServerUrl(server.Url());
+        client->TrackSessionEvents(true);
+        client->Initialize(kKey);
         EXPECT_EQ(client->QueuedCount(), 1002u);  // the killed session's start, its 1000, ours
         ASSERT_TRUE(PumpUntil(*client, [&] { return client->QueuedCount() == 0; }));
     }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace vm {
@@ -106,11 +107,16 @@ class FakeDesktop {
         pclose(out);
         while (!address_.empty() && (address_.back() == '\n')) address_.pop_back();
         if (address_.empty()) return;
+        if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) oldAddress_ = old;
         setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
     }
     ~FakeDesktop() {
         StopService();
         if (pid_ > 0) kill(pid_, SIGTERM);
+        if (oldAddress_)
+            setenv("DBUS_SESSION_BUS_ADDRESS", oldAddress_->c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     bool Running() const { return !address_.empty(); }
 
@@ -159,6 +165,7 @@ class FakeDesktop {
 
   private:
     std::string address_;
+    std::optional<std::string> oldAddress_;
     int pid_ = 0;
     std::atomic<bool> ready_{false};
     std::atomic<bool> stop_{false};

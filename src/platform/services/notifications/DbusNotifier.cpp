@@ -3,12 +3,48 @@
 #include "platform/engine/Log.h"
 
 #include <dbus/dbus.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace vm {
 
 namespace {
 
 constexpr int kCallTimeoutMs = 2000;
+
+// The session bus's address: the environment's, else the usual socket of the user's session.
+// None when neither is there: libdbus would otherwise try to launch a bus of its own.
+std::string SessionBusAddress() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return address;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::string socket = std::string(runtime) + "/bus";
+        if (access(socket.c_str(), F_OK) == 0) return "unix:path=" + socket;
+    }
+    return {};
+}
+
+// A private connection to the session bus, registered; null (with `error`) when there is none.
+DBusConnection* ConnectSessionBus(std::string& error) {
+    const std::string address = SessionBusAddress();
+    if (address.empty()) {
+        error = "no session bus";
+        return nullptr;
+    }
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* bus = dbus_connection_open_private(address.c_str(), &err);
+    if (bus && !dbus_bus_register(bus, &err)) {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+        bus = nullptr;
+    }
+    if (bus) dbus_connection_set_exit_on_disconnect(bus, false);
+    if (err.name) error = err.name;
+    dbus_error_free(&err);
+    return bus;
+}
 
 // One Notify call; true when the service answered with an id.
 bool Notify(DBusConnection* bus, const DesktopNote& note, std::string& error) {
@@ -89,15 +125,8 @@ void DbusNotifier::Run() {
         busy_ = true;
         lock.unlock();
         std::string error;
-        if (!bus) {
-            DBusError err;
-            dbus_error_init(&err);
-            // A private connection: this thread is its only user and closes it.
-            bus = dbus_bus_get_private(DBUS_BUS_SESSION, &err);
-            if (bus) dbus_connection_set_exit_on_disconnect(bus, false);
-            if (err.name) error = err.name;
-            dbus_error_free(&err);
-        }
+        // A private connection: this thread is its only user and closes it.
+        if (!bus) bus = ConnectSessionBus(error);
         bool shown = bus && Notify(bus, note, error);
         if (!shown && bus && !dbus_connection_get_is_connected(bus)) {
             dbus_connection_close(bus);
