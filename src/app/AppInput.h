@@ -10,8 +10,8 @@
 // it (Backspace, Delete, Left, Right, Home, End; Enter and Escape end the editing) and reach
 // neither the game nor the steering.
 
-#include "app/ThreeFingerTap.h"
 #include "platform/engine/Math.h"
+#include "platform/input/ThreeFingerTap.h"
 #include "platform/render/InputSink.h"
 
 #include <SDL_keycode.h>

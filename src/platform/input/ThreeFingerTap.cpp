@@ -1,4 +1,4 @@
-#include "app/ThreeFingerTap.h"
+#include "platform/input/ThreeFingerTap.h"
 
 namespace vm {
 
