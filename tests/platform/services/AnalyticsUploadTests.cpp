@@ -182,6 +182,21 @@ TEST_F(AnalyticsUploadTest,
     EXPECT_EQ(server.Requests(), 0u);
 }
 
+TEST_F(AnalyticsUploadTest, AnEventIsSentOnlyAfterTheFramesCommitAndAFailedCommitHoldsIt) {
+    auto client = Start();
+    ASSERT_TRUE(PumpUntil(*client, [&] { return server.AcceptedEvents().size() == 1; }));
+    auto& store = static_cast<MemoryStore&>(Store::Get());
+    client->LogEvent("Level_Start", {{"Level", 1}});
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.AcceptedEvents().size(), 1u);  // logged, not yet committed
+    store.FailNextSaves(1);
+    client->Pump();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.AcceptedEvents().size(), 1u);  // the commit failed
+    ASSERT_TRUE(PumpUntil(*client, [&] { return server.AcceptedEvents().size() == 2; }));
+    (void)Log::TakeCapturedProblems();
+}
+
 TEST_F(AnalyticsUploadTest, AgreeingLaterSendsTheEventsKeptUntilThen) {
     Store::Get().DeleteKey(kAgreeTransferDataKey);
     auto client = Start();
@@ -228,6 +243,8 @@ TEST(AnalyticsUploadKill, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactlyO
             client.LogEvent("Stats", {{"Power", i}});
             if (i % 50 == 49) client.Pump();  // a frame ends every 50 events
         }
+        // The frame the kill hits: what it logged was never committed.
+        for (int i = 0; i < 5; ++i) client.LogEvent("Lost");
         kill(getpid(), SIGKILL);
     }
     int status = 0;
@@ -254,6 +271,7 @@ TEST(AnalyticsUploadKill, EventsLoggedOfflineSurviveAKillAndAreDeliveredExactlyO
     ASSERT_EQ(events.size(), 1002u);
     EXPECT_EQ(events[1]["event_properties"]["Power"], 0);
     EXPECT_EQ(events[1000]["event_properties"]["Power"], 999);
+    EXPECT_EQ(events[1001]["event_type"], "session_start");  // ours: none of "Lost" survived
 }
 
 TEST(AnalyticsEventJson, NamesAndPropertiesAreEscapedIntoValidJson) {
@@ -262,7 +280,7 @@ TEST(AnalyticsEventJson, NamesAndPropertiesAreEscapedIntoValidJson) {
         EventJson({"Quote\"Back\\slash\x01", "abc", 1700000000123, 1700000000000, 7, &params});
     const auto json = nlohmann::json::parse(text);
     EXPECT_EQ(json["event_type"], "Quote\"Back\\slash\x01");
-    EXPECT_EQ(json["insert_id"], "abc-7");
+    EXPECT_EQ(json["insert_id"], "abc-1700000000000-7");
     EXPECT_EQ(json["time"], 1700000000123);
     EXPECT_EQ(json["event_properties"]["a\"b"], -3);
     EXPECT_EQ(json["event_properties"]["line\nbreak"], 2147483647);

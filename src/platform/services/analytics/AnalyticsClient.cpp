@@ -87,16 +87,15 @@ void AnalyticsClient::LogEvent(const std::string& name, const AnalyticsParams& p
 void AnalyticsClient::Append(const std::string& name, const AnalyticsParams* params) {
     QueuedEvent queued =
         queue_.Append(EventJson({name, deviceId_, NowMs(), sessionId_, queue_.NextSeq(), params}));
-    const auto droppedThrough = queue_.TakeDroppedThrough();
-    if (!uploader_) {
-        // Not started yet: what is loaded waits for the worker, bounded like the queue.
-        if (droppedThrough)
-            std::erase_if(loaded_, [&](const QueuedEvent& e) { return e.seq <= *droppedThrough; });
-        loaded_.push_back(std::move(queued));
-        return;
+    if (const auto droppedThrough = queue_.TakeDroppedThrough()) {
+        const auto dropped = [&](const QueuedEvent& e) { return e.seq <= *droppedThrough; };
+        std::erase_if(loaded_, dropped);
+        while (!uncommitted_.empty() && dropped(uncommitted_.front())) uncommitted_.pop_front();
+        if (uploader_) uploader_->ForgetThrough(*droppedThrough);
     }
-    if (droppedThrough) uploader_->ForgetThrough(*droppedThrough);
-    uploader_->Add(std::move(queued));
+    // Sent only once committed: an event the server saw must never be lost to a kill, or its
+    // seq (and insert id) could come back with another event.
+    uncommitted_.push_back(std::move(queued));
 }
 
 bool AnalyticsClient::UploadAllowed() {
@@ -123,7 +122,16 @@ void AnalyticsClient::Pump() {
         reportedDrops_ = queue_.DroppedNow();
     }
     // One commit for everything the frame logged: a kill loses at most this frame's events.
-    if (queue_.TakeDirty()) (void)Store::Get().Save();
+    // A failed commit keeps them pending (the store retries); they wait here until one works.
+    const bool dirty = queue_.TakeDirty();
+    if ((!dirty && uncommitted_.empty()) || !Store::Get().Save()) return;
+    for (QueuedEvent& event : uncommitted_) {
+        if (uploader_)
+            uploader_->Add(std::move(event));
+        else
+            loaded_.push_back(std::move(event));
+    }
+    uncommitted_.clear();
 }
 
 void AnalyticsClient::Shutdown() {

@@ -12,7 +12,8 @@
 // integer properties) and appends it to the DurableEventQueue before it returns: a pending write
 // of the store, committed by Pump with one Save per frame in which events were logged. So a
 // kill -9 loses at most the events logged since the last frame's Pump. A worker thread
-// (EventUploader) sends the queue in batches; events leave the store only once the server took
+// (EventUploader) sends the committed queue in batches (an event is handed to it only once its
+// commit succeeded); events leave the store only once the server took
 // them (or refused them for good), so a kill between the two sends them again with the same
 // insert ids, which the server uses to count each once.
 //
@@ -30,6 +31,7 @@
 #include "platform/services/settings/Secret.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,7 +91,8 @@ class AnalyticsClient final : public IAnalytics {
     bool warnedAddress_ = false;
     std::uint64_t reportedDrops_ = 0;
     std::int64_t sessionId_ = -1;
-    std::vector<QueuedEvent> loaded_;  // read at construction, for the worker Initialize starts
+    std::vector<QueuedEvent> loaded_;      // committed, for the worker Initialize starts
+    std::deque<QueuedEvent> uncommitted_;  // logged since the last commit: not sent yet
     std::unique_ptr<EventUploader> uploader_;
 };
 

@@ -35,6 +35,8 @@ std::string EventJson(const EventFields& f) {
     out += ",\"insert_id\":\"";
     out += f.deviceId;
     out += '-';
+    out += std::to_string(f.sessionId);
+    out += '-';
     out += std::to_string(f.seq);
     out += '"';
     if (f.params && !f.params->empty()) {

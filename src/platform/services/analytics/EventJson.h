@@ -15,7 +15,9 @@ struct EventFields {
     std::string_view deviceId;
     std::int64_t timeMs = 0;
     std::int64_t sessionId = 0;
-    std::int32_t seq = 0;  // the insert id is the device id, "-", the seq
+    // The insert id is "<device id>-<session id>-<seq>": unique even if a seq is used again
+    // after a crash lost the events that had it.
+    std::int32_t seq = 0;
     const AnalyticsParams* params = nullptr;
 };
 
