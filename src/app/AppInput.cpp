@@ -1,11 +1,15 @@
 #include "app/AppInput.h"
 
+#include "app/DebugConsoleOverlay.h"
+#include "platform/services/debug/DebugConsole.h"
+
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiEventSystem.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
+#include <SDL_timer.h>
 
 #include <cmath>
 
@@ -88,6 +92,9 @@ Vec2 AppInput::Move() const {
 }
 
 void AppInput::PointerDown(int64_t pointerId, float x, float y) {
+    if (pointerId != kMousePointer && fingers_.FingerDown(pointerId, SDL_GetTicks64() / 1000.0))
+        DebugConsole::Instance().Toggle();
+    if (console && console->PointerDown(x, y)) return;
     if (auto* input = InputSystem::Current()) input->FeedPointerDown(pointerId, {x, y});
     if (ui) {
         ui->PointerDown(int(pointerId), {x, y});
@@ -100,12 +107,15 @@ void AppInput::PointerDown(int64_t pointerId, float x, float y) {
 }
 
 void AppInput::PointerMove(int64_t pointerId, float x, float y) {
+    if (console && console->PointerMove(x, y)) return;
     if (auto* input = InputSystem::Current()) input->FeedPointerMove(pointerId, {x, y});
     if (ui) ui->PointerMove(int(pointerId), {x, y});
     if (dragging_ && pointerId == dragPointer_) dragNow_ = {x, y};
 }
 
 void AppInput::PointerUp(int64_t pointerId, float x, float y) {
+    if (pointerId != kMousePointer) fingers_.FingerUp(pointerId);
+    if (console && console->PointerUp(x, y)) return;
     if (auto* input = InputSystem::Current()) input->FeedPointerUp(pointerId, {x, y});
     if (ui) ui->PointerUp(int(pointerId), {x, y});
     if (pointerId == dragPointer_) dragging_ = false;
@@ -153,6 +163,10 @@ void AppInput::MenuKey(int32_t keycode) {
 }
 
 void AppInput::KeyDown(int32_t keycode) {
+    if (keycode == kConsoleKey && DebugConsole::Instance().IsEnabled()) {
+        DebugConsole::Instance().Toggle();
+        return;
+    }
     if (EditKey(keycode)) return;
     if (keycode == SDLK_r) respawn_ = true;
     MenuKey(keycode);

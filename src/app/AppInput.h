@@ -11,13 +11,17 @@
 // editing) and reach neither the game nor the steering.
 
 #include "platform/engine/Math.h"
+#include "platform/input/ThreeFingerTap.h"
 #include "platform/render/InputSink.h"
+
+#include <SDL_keycode.h>
 
 #include <set>
 
 namespace vm {
+class DebugConsoleOverlay;
 class UiEventSystem;
-}
+}  // namespace vm
 
 namespace vm {
 
@@ -59,7 +63,12 @@ class AppInput : public IInputSink {
         return r;
     }
 
-    // Pointer events go to the UI first; a press that lands on the UI does not steer.
+    // F1 opens and closes the debug console (when enabled), as does a three-finger tap.
+    static constexpr int32_t kConsoleKey = SDLK_F1;
+
+    // Pointer events go to the debug console first (while it is open and under the pointer),
+    // then the UI; a press that lands on either does not steer.
+    DebugConsoleOverlay* console = nullptr;
     UiEventSystem* ui = nullptr;
     // While set (the hero is being steered in a run), the arrow keys and the stick only steer
     // and leave the UI's focus alone; the d-pad, Enter and Escape still reach the UI.
@@ -83,6 +92,7 @@ class AppInput : public IInputSink {
     bool quit_ = false;
     bool respawn_ = false;
     bool saveRequested_ = false;
+    ThreeFingerTap fingers_;
 };
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 // The game's command line, parsed once in main.
 
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -24,9 +25,11 @@ struct AppOptions {
     int adRequest = 0;        // developer aid: with --level, once the run starts, the player's
                               // Nth rewarded ad request (1: the partner video; 2: the SDK's)
     bool reportFirstFrame = false;  // say on stdout when the first frame is drawn (timing)
-    bool fountain = false;    // developer aid: with --level, the hero stands hurt by a fountain
-    std::string openWindow;   // developer aid: with --level, the window kind opened once the
-                              // run starts ("StatisticWindow", "Shop", ...)
+    bool fountain = false;   // developer aid: with --level, the hero stands hurt by a fountain
+    std::string openWindow;  // developer aid: with --level, the window kind opened once the
+                             // run starts ("StatisticWindow", "Shop", ...)
+    bool dev = false;  // the debug console may open (F1, three fingers); always in a debug build
+    std::vector<std::string> debugActions;  // debug console actions run by name after frame 1
 };
 
 // Runs the game with these options; returns the process exit code.

@@ -85,6 +85,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--open-window", options.openWindow,
                    "Developer aid: with --level, open the window of this kind once the run starts "
                    "(StatisticWindow, DefeatWindow, StatWindow, DailyTask, Shop, ...)");
+    app.add_flag("--dev", options.dev,
+                 "Developer aid: the debug console opens with F1 or a three-finger tap");
+    app.add_option("--debug-action", options.debugActions,
+                   "Developer aid: with --dev (or a debug build), run this debug console action by "
+                   "name after the first frame (repeatable; works headless)");
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print a line when the first frame is drawn (start-up timing)");
     try {

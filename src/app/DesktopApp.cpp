@@ -3,6 +3,7 @@
 // out or a screenshot is taken.
 #include "app/AppInput.h"
 #include "app/AppOptions.h"
+#include "app/DebugConsoleOverlay.h"
 #include "app/FountainAid.h"
 #include "app/ShowcaseWindow.h"
 #include "app/UiOverlay.h"
@@ -19,6 +20,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/debug/DebugConsole.h"
 #include "platform/store/SaveProblems.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiEventSystem.h"
@@ -244,9 +246,17 @@ int RunApp(const AppOptions& options) {
     render.AddEffectsFeed(worldEffects);
     UiEventSystem& ui = engine.AddSystem<UiEventSystem>(engine.scene());
     std::optional<UiOverlay> overlay;
+    std::optional<DebugConsoleOverlay> console;
+#ifdef NDEBUG
+    DebugConsole::Instance().SetEnabled(options.dev);
+#else
+    DebugConsole::Instance().SetEnabled(true);
+#endif
     if (window) {
         overlay.emplace(engine.scene());
         render.AddOverlayPass(*overlay);
+        // Last, over everything.
+        if (DebugConsole::Instance().IsEnabled()) render.AddOverlayPass(console.emplace());
     }
 
     int frames = options.frames;
@@ -263,6 +273,7 @@ int RunApp(const AppOptions& options) {
     AppInput input;
     input.ui = &ui;
     input.escapeQuits = !playsGame;
+    input.console = console ? &*console : nullptr;
     // Keys and a controller's stick steer through the same floating joystick as the mouse.
     ScriptedStick keyStick;
     RunAutopilot pilot;
@@ -305,6 +316,13 @@ int RunApp(const AppOptions& options) {
         engine.Frame(dt);
         fountainAid.Update(dt);
         ++frame;
+        if (frame == 1 && !options.debugActions.empty()) {
+            if (!DebugConsole::Instance().IsEnabled())
+                std::fprintf(stderr, "Vaultmire: --debug-action needs --dev\n");
+            else
+                for (const auto& action : options.debugActions)
+                    DebugConsole::Instance().Run(action);
+        }
         if (window) {
             if (!options.screenshot.empty() && frame == frames)
                 ok = SaveScreenshot(*window, options.screenshot);

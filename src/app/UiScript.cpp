@@ -20,7 +20,8 @@ int KeyNamed(const std::string& name) {
                 {"enter", SDLK_RETURN},
                 {"escape", SDLK_ESCAPE},
                 {"backspace", SDLK_BACKSPACE},
-                {"tab", SDLK_TAB}};
+                {"tab", SDLK_TAB},
+                {"f1", SDLK_F1}};
     for (const auto& k : keys)
         if (name == k.name) return k.key;
     return 0;

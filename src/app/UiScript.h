@@ -4,7 +4,7 @@
 // screenshot can show wheel scrolling, typing and the keys' focus. Steps, ';'-separated,
 // positions in window points:
 //   click:X,Y    a left click            wheel:X,Y,N  N wheel notches (+ away from the player)
-//   key:NAME     a key press and release (up down left right enter escape backspace tab)
+//   key:NAME     a key press and release (up down left right enter escape backspace tab f1)
 //   text:STRING  typed text              wait         nothing this frame
 
 #include <string>

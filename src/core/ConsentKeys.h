@@ -3,11 +3,13 @@
 // (the start scene asks until "AgreePolicy" exists; whatever uploads analytics sends nothing
 // while "AgreeTransferData" is 0 and keeps the events in its local queue).
 
+#include "platform/services/analytics/TransferConsent.h"  // kAgreeTransferDataKey
+
 namespace vm {
 
 // 1 once the player accepted the privacy policy and the terms of use.
 inline constexpr const char* kAgreePolicyKey = "AgreePolicy";
-// The optional agreement to data transfer: 1 agreed, 0 declined, absent before consent.
-inline constexpr const char* kAgreeTransferDataKey = "AgreeTransferData";
+// The optional agreement to data transfer, kAgreeTransferDataKey ("AgreeTransferData"): 1
+// agreed, 0 declined, absent before consent; the analytics client reads it.
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 // The daily quests' kinds, difficulties and states. Their numbers are the save format of the
 // quest list; their names build the quest screen's localization keys and the content's keys.
 
+#include "core/StateQuest.h"
 #include "platform/content/EnumNames.h"
 
 #include <cstdint>
@@ -28,8 +29,7 @@ VM_ENUM_NAMES(QuestType, CollectChest, KillEnemy, TakingRoom, TakingTrapRoom, Co
 enum class QuesDifficult : int32_t { Easy = 0, Medium = 1, Hard = 2, Random = 3 };
 VM_ENUM_NAMES(QuesDifficult, Easy, Medium, Hard, Random);
 
-enum class StateQuest : int32_t { Claimed = 0, Active = 1, Complete = 2 };
-VM_ENUM_NAMES(StateQuest, Claimed, Active, Complete);
+// StateQuest (Claimed, Active, Complete) is shared with the partner quests: core/StateQuest.h.
 
 // The kinds a quest can count, CollectChest to CompleteAllDaily.
 inline constexpr int kQuestKindCount = 9;

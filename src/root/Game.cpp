@@ -15,11 +15,14 @@
 #include "platform/effects/FloatingText.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationTable.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/ads/LocalAdMediation.h"
+#include "platform/services/notifications/DesktopNotifications.h"
+#include "platform/services/sdk/SdkCallJournal.h"
 #include "platform/services/settings/Settings.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SaveProblems.h"
@@ -74,6 +77,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
         std::error_code ec;
         std::filesystem::create_directories(storePath.parent_path(), ec);
         log.filePath = (storePath.parent_path() / "vaultmire.log").string();
+        SdkCallJournal::Instance().SetFile(storePath.parent_path() / "sdk-calls.log");
     }
     Log::Init(log);
     game->report_.storePath = storePath;
@@ -134,6 +138,9 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<EffectsSystem>();
     engine.AddSystem<FloatingTextSystem>();
+    // The reminders' schedule is read from the save: after the store, before the scene.
+    NotificationService::Install(
+        std::make_unique<DesktopNotifications>(std::make_unique<DbusNotifier>(), Time::Now()));
     if (options.startScene)
         BuildStartScene(engine.scene(), assets.value());
     else
@@ -147,6 +154,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error)
 Game::~Game() {
     if (engine_) engine_->Quit();
     engine_.reset();
+    NotificationService::Install(nullptr);
     // Quitting commits what the session wrote since the last save.
     if (!Store::Get().Save()) Log::Error("the last save before quitting failed");
     Store::Install(nullptr);

@@ -4,6 +4,7 @@
 #include "core/GameDataCenter.h"
 #include "core/MenuShell.h"
 #include "core/Seam.h"
+#include "core/ServiceLinks.h"
 #include "core/ShopLinks.h"
 #include "core/TutorialMoments.h"
 #include "dungeon/ManagerDung.h"
@@ -44,6 +45,24 @@ class WorldShopLinks final : public ShopLinks {
     }
 };
 
+// The services' links into the world: level numbers, the wallet, the quests, the catalogue.
+class WorldServiceLinks final : public ServiceLinks {
+  public:
+    int MaxOpenedLvl() override { return ManagerDung::MaxOpenedLvl(); }
+    int CurrentLvl() override { return ManagerDung::CurrentLvl(); }
+    void AddResource(ResourceType type, float amount) override {
+        if (GameDataCenter* data = GameDataCenter::Instance(); data && data->resourceData)
+            data->resourceData->Add({type, amount});
+    }
+    void RenewDailyQuests() override {
+        if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuests();
+    }
+    void OpenLevelsUpTo(int lvl) override {
+        if (ManagerDung* dung = ManagerDung::Instance(); dung && dung->lvl.Value() < lvl)
+            dung->lvl.SetValue(lvl);
+    }
+};
+
 }  // namespace
 
 void WireSeams() {
@@ -51,6 +70,8 @@ void WireSeams() {
     static WorldShopLinks shopLinks;
     Seam<AdRequestLinks>::Wire([]() -> AdRequestLinks* { return &adLinks; });
     Seam<ShopLinks>::Wire([]() -> ShopLinks* { return &shopLinks; });
+    static WorldServiceLinks serviceLinks;
+    Seam<ServiceLinks>::Wire([]() -> ServiceLinks* { return &serviceLinks; });
     Seam<TutorialMoments>::Wire([]() -> TutorialMoments* { return Tutor::Instance(); });
     Seam<MenuShell>::Wire([]() -> MenuShell* { return MainWindow::Instance(); });
 }

@@ -6,6 +6,8 @@
 #include "progression/DailyWindowBuilder.h"
 #include "progression/NotEnoughMoneyWindowBuilder.h"
 #include "progression/StatsWindowBuilder.h"
+#include "services/MapWindowBuilder.h"
+#include "services/OrviaWindowBuilder.h"
 #include "services/ShopWindowBuilder.h"
 #include "ui/DialogBuilders.h"
 #include "ui/LoadScreenBuilder.h"
@@ -31,6 +33,8 @@ WindowBuilders GameWindowBuilders() {
     builders.Add(WindowType::DislikeWindow, BuildDislikeWindow);
     builders.Add(WindowType::DisconnectWindow, BuildDisconnectWindow);
     builders.Add(WindowType::BossWindow, BuildBossWindow);
+    builders.Add(WindowType::ProgressMap, BuildMapWindow);
+    builders.Add(WindowType::OrviaWindow, BuildOrviaWindow);
     return builders;
 }
 

@@ -15,6 +15,8 @@
 #include "root/RunHudBuilder.h"
 #include "services/AdWindowLayout.h"
 #include "services/AudioManager.h"
+#include "services/OfferWallWindow.h"
+#include "services/ServiceStartup.h"
 #include "services/ShopWindow.h"
 #include "services/VibrationManager.h"
 #include "ui/Localization.h"
@@ -46,9 +48,11 @@ std::vector<std::function<void()>> MainSceneStages(Scene& scene, const GameConfi
             s->CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
             s->CreateObject("VibrationManager", managers)->AddComponent<VibrationManager>();
             s->CreateObject("BonusManager", managers)->AddComponent<BonusManager>();
+            BuildServiceStartup(*s, *managers);
         },
         [s, built, assets] {
             built->windows = &BuildWindowLayout(*s, GameWindowBuilders());
+            BuildOfferWallWindow(*s, &built->windows->gameObject());
             if (auto* shop = dynamic_cast<ShopWindow*>(built->windows->Find(WindowType::Shop)))
                 shop->packs = assets.shopPacks;
             // Its own layer, above every window.

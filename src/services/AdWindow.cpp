@@ -10,6 +10,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ads/AdMediation.h"
 #include "platform/services/device/Device.h"
+#include "platform/services/sdk/AttributionSdk.h"
+#include "platform/services/sdk/SocialSdk.h"
 #include "platform/services/settings/Settings.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
@@ -246,8 +248,8 @@ void AdWindow::CheckPartnerInstallEvent() {
         store.SetInt(kInstalledKey, 1);
         (void)store.Save();
         Log::Debug("ads: the partner game was installed");
-        // TODO(SocialSdk): log the app event "Orvia_Installed" (value to sum 1, no parameters).
-        // TODO(AttributionSdk): send the event "Orvia_Installed" with "Install" = "Orvia".
+        SocialSdk::Get().LogAppEvent(kInstalledKey, 1.0, {});
+        AttributionSdk::Get().SendEvent(kInstalledKey, {{"Install", "Orvia"}});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "services/AudioManager.h"
 #include "ui/MainWindow.h"
 #include "ui/PanelDown.h"
+#include "ui/WindowManager.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ void BtnPanel::Init(PanelDown& panelDown) {
 
 void BtnPanel::OpenTab() {
     OnClickTab.Raise();
+    WindowManager::OnTabPressed.Raise(windowType);
     Analytics::Instance().LogEvent("Click_Tab_" + std::string(WindowTypeName(windowType)),
                                    {{"Level", ManagerDung::MaxOpenedLvl()}});
     MainWindow* main = MainWindow::Instance();

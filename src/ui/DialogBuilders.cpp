@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DisconnectWindow.h"
-#include "ui/LocalizedLabel.h"
+#include "ui/LocalizedText.h"
 #include "ui/MainWindow.h"
 #include "ui/RateUsWindow.h"
 #include "ui/ShellKit.h"

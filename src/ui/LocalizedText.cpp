@@ -22,6 +22,10 @@ void LocalizedText::Refresh() {
     if (Text* label = GetComponent<Text>()) label->SetText(LocalizationTable::Instance().Get(key_));
 }
 
+void Localize(Text& label, std::string key) {
+    label.gameObject().AddComponent<LocalizedText>().SetKey(std::move(key));
+}
+
 Text& UiLocalizedLabel(GameObject* o, std::string key, float size) {
     Text& label = UiLabel(o, "", size);
     o->AddComponent<LocalizedText>().SetKey(std::move(key));

@@ -31,5 +31,7 @@ class LocalizedText : public Component {
 
 // A bold centred label on `o` (as UiLabel) that shows the text of `key` in every language.
 Text& UiLocalizedLabel(GameObject* o, std::string key, float size);
+// The same for a label built already: it shows `key`'s text from now on.
+void Localize(Text& label, std::string key);
 
 }  // namespace vm

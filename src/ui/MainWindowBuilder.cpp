@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizedLabel.h"
+#include "ui/LocalizedText.h"
 #include "ui/MainWindow.h"
 #include "ui/UiKit.h"
 

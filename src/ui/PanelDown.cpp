@@ -66,6 +66,10 @@ void PanelDown::Init() {
     const int highest = ManagerDung::MaxOpenedLvl();
     Show(FakePanel, highest < 3);
     subscriptions_.clear();
+    // The layers below the tab bar (the partner quests' pointer) ask for a tab press this way.
+    subscriptions_.push_back(WindowManager::OnTabPressRequested.Subscribe([this](WindowType type) {
+        if (BtnPanel* tab = GetBtnPanel(type)) tab->OpenTab();
+    }));
     if (GameDataCenter* data = GameDataCenter::Instance(); data && data->resourceData) {
         for (ResourceType kind : {ResourceType::Gold, ResourceType::Scroll})
             subscriptions_.push_back(data->resourceData->GetResource(kind).ValueChanged.Subscribe(

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizedLabel.h"
+#include "ui/LocalizedText.h"
 #include "ui/PrivacyPolicyWindow.h"
 #include "ui/UiKit.h"
 

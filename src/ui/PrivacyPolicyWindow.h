@@ -26,7 +26,7 @@ class Toggle;
 class PrivacyPolicyWindow : public Window {
   public:
     static constexpr const char* kAgreeKey = kAgreePolicyKey;
-    static constexpr const char* kTransferKey = kAgreeTransferDataKey;
+    static constexpr std::string_view kTransferKey = kAgreeTransferDataKey;
 
     Ref<Toggle> toggle_1, toggle_2, toggle_3;
     Ref<Button> btnAccept, btnAcceptAll, btnLink_PP, btnLink_TOU, btnLink_RM;

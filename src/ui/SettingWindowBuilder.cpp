@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguagePanel.h"
-#include "ui/LocalizedLabel.h"
+#include "ui/LocalizedText.h"
 #include "ui/PauseWindow.h"
 #include "ui/SettingWindow.h"
 #include "ui/ShellKit.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Navigation.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizedLabel.h"
+#include "ui/LocalizedText.h"
 #include "ui/TougglePanel.h"
 #include "ui/UiKit.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/SingleInstance.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "ui/Window.h"
 #include "ui/WindowType.h"
@@ -27,6 +28,12 @@ class WindowManager : public Component, public KeepFirstInstance<WindowManager> 
     Windows windows;
 
     void Awake() override { RegisterInstance(this); }
+
+    // The menu's tab bar, which sits above the layers that follow it: it raises OnTabPressed
+    // after each tab press (with the tab's kind), and follows OnTabPressRequested by pressing
+    // that tab as if the player had (the partner-quest pointer asks for ProgressMap).
+    static inline Event<WindowType> OnTabPressed;
+    static inline Event<WindowType> OnTabPressRequested;
 
     bool OpenWindow(WindowType windowType);
     bool OpenWindow(WindowType windowType, bool isGame);

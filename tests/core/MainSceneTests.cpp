@@ -1,6 +1,6 @@
 // The main scene as the game builds it: the hero's camera rig and run screen are wired, the
 // floating numbers show on screen, and the overview camera frames the built level.
-#include "core/MemoryGame.h"
+#include "core/BootedGameFixture.h"
 #include "dungeon/ManagerDung.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -36,20 +36,10 @@
 namespace vm {
 namespace {
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public BootedGameFixture {
   protected:
-    void SetUp() override {
-        std::string error;
-        game = BootMemoryGame(error);
-        ASSERT_NE(game, nullptr) << error;
-    }
-    void TearDown() override {
-        game.reset();
-        ContentRoot::SetGlobalDir(VM_CONTENT_DIR);
-    }
     Scene& scene() { return game->engine().scene(); }
     void Seconds(double s) { game->engine().RunFrames(int(s * 60.0 + 0.5), 1.0 / 60.0); }
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(MainSceneTest, TheHerosCamerasPanelsAndJoystickAreWiredUp) {

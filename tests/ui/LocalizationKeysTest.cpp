@@ -31,14 +31,16 @@ fs::path SourceRoot() {
 }
 
 bool HandlesAStoredKey(const std::string& line) {
-    static const std::regex stored(R"(Store|Savable|HasKey|GetInt|SetInt|TakeStep|AdvanceStep|Key\s*[={])");
+    static const std::regex stored(
+        R"(Store|Savable|HasKey|GetInt|SetInt|TakeStep|AdvanceStep|Key\s*[={])");
     return std::regex_search(line, stored);
 }
 
 // Key -> the first file that names it.
 std::map<std::string, std::string> KeysTheSourcesLookUp() {
     std::map<std::string, std::string> keys;
-    static const std::regex uiKey(R"re("(UI_[A-Za-z0-9_]+)")re");
+    // A literal ending in "_" is a prefix ("UI_PartnerQuest_" + kind), not a key.
+    static const std::regex uiKey(R"re("(UI_[A-Za-z0-9_]*[A-Za-z0-9])")re");
     // The table's argument is a whole literal. (A label's key that is not a "UI_" one is one of
     // the game's named keys, which KeysBuiltFromTheGamesNames lists.)
     // Only a whole literal is a key: one that starts a concatenation ("Quest_info_" + kind) is a

@@ -216,7 +216,8 @@ TEST_F(MainMenuTest, TheMapPointsAFingerOnceAtLevelTwoThenTheNextLevelsMarkerBou
 
 TEST_F(MainMenuTest,
        AClaimableDailyQuestTurnsMapTapsIntoAPointerAtTheDailyTabFromLevelFiveToFourteen) {
-    for (const auto& [opened, starts] : {std::pair{7, false}, {15, true}, {3, true}}) {
+    // 8: inside 5..14, and no partner invitation (shown at 7) over the map.
+    for (const auto& [opened, starts] : {std::pair{8, false}, {15, true}, {3, true}}) {
         BootInMenu(opened);
         QuestManager* quests = QuestManager::Instance();
         ASSERT_FALSE(quests->quests.empty());

@@ -45,6 +45,14 @@ void Analytics::LogEvent(const std::string& name, const AnalyticsParams& params)
     Buffer({name, true, params});
 }
 
+void Analytics::Pump() {
+    if (backend_) backend_->Pump();
+}
+
+void Analytics::Shutdown() {
+    if (backend_) backend_->Shutdown();
+}
+
 void Analytics::Buffer(Pending event) {
     if (buffered_.size() >= kMaxBufferedEvents) {
         if (!warnedOverflow_) {

@@ -6,7 +6,8 @@
 // Analytics::Instance() is the single access point. Events logged before a backend is
 // initialised (the consent window sends some from the start scene, before the services start)
 // are kept in order and handed to the backend when Init installs it; the buffer holds at most
-// kMaxBufferedEvents, dropping the oldest beyond that with a warning. Main thread only.
+// kMaxBufferedEvents, dropping the oldest beyond that with a warning. The game's backend is
+// platform/services/analytics/AnalyticsClient.h. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@ class IAnalytics {
     virtual ~IAnalytics() = default;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const AnalyticsParams& params) = 0;
+    // Once a frame, on the main thread: a backend that keeps a durable queue commits it here.
+    virtual void Pump() {}
+    // At quit: ends the session and stops any worker. Later events may still be kept.
+    virtual void Shutdown() {}
 };
 
 class Analytics final : public IAnalytics {
@@ -45,6 +50,8 @@ class Analytics final : public IAnalytics {
 
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const AnalyticsParams& params) override;
+    void Pump() override;
+    void Shutdown() override;
 
   private:
     struct Pending {

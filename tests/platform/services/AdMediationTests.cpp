@@ -22,7 +22,8 @@ struct AdsFixture : ::testing::Test {
                 return d;
             });
         subs += ads->onImpression.Subscribe([this](const AdImpression& i) {
-            events.push_back("impression " + i.placement + " " + std::to_string(i.revenue));
+            events.push_back("impression " + i.placement + " " +
+                             std::to_string(i.revenue.value_or(-1.0)));
         });
         subs += ads->onAdRewarded.Subscribe(
             [this](const AdPlacement& p) { events.push_back("rewarded " + p.name); });

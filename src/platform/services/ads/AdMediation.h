@@ -14,6 +14,7 @@
 
 #include "platform/content/EnumNames.h"
 #include "platform/engine/Event.h"
+#include "platform/services/settings/Secret.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,11 +32,20 @@ struct AdPlacement {
     std::string name;
 };
 
+// What the SDK tells about one shown ad. The revenue can be missing (a network that does not
+// report it); handlers must not take it as 0.
 struct AdImpression {
     AdFormat format = AdFormat::Rewarded;
     std::string placement;
-    std::string network;   // the ad network that filled it
-    double revenue = 0.0;  // US dollars
+    std::string network;            // the ad network that filled it
+    std::optional<double> revenue;  // US dollars
+    std::string country;
+    std::string encryptedCPM;
+    std::string adUnit;
+    std::string precision;
+    std::string instanceId;
+    std::string instanceName;
+    std::optional<double> lifetimeRevenue;  // US dollars, over the session
 };
 
 struct AdClosed {
@@ -67,6 +77,11 @@ class AdMediation {
     virtual ~AdMediation() = default;
 
     static constexpr std::string_view kDefaultRewardedPlacement = "DefaultRewardedVideo";
+
+    // Start-up: checks the SDK's integration (it reports problems to the log), then starts it
+    // with the app key.
+    virtual void ValidateIntegration() {}
+    virtual void Init(const Secret& /*appKey*/) {}
 
     virtual void LoadInterstitial() = 0;
     [[nodiscard]] virtual bool IsInterstitialReady() = 0;

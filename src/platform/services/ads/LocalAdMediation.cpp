@@ -30,6 +30,14 @@ bool LocalAdMediation::TryLoad(AdFormat format) {
     return loaded;
 }
 
+void LocalAdMediation::ValidateIntegration() {
+    Log::Debug("ads: local test ads, nothing to validate");
+}
+
+void LocalAdMediation::Init(const Secret& appKey) {
+    Log::Debug("ads: local test ads started (app key {})", appKey.State());
+}
+
 void LocalAdMediation::LoadInterstitial() {
     (void)TryLoad(AdFormat::Interstitial);
 }
@@ -58,8 +66,18 @@ bool LocalAdMediation::Show(AdFormat format, std::string_view placement) {
     showing_ = Showing{format, std::string(placement), clock_()};
     const double revenue =
         format == AdFormat::Rewarded ? settings_.rewardedRevenue : settings_.interstitialRevenue;
-    onImpression.Raise(
-        AdImpression{format, std::string(placement), std::string(kNetwork), revenue});
+    AdImpression impression;
+    impression.format = format;
+    impression.placement = std::string(placement);
+    impression.network = std::string(kNetwork);
+    impression.revenue = revenue;
+    impression.adUnit = std::string(EnumName(format));
+    impression.precision = "estimated";
+    impression.instanceId = "0";
+    impression.instanceName = std::string(kNetwork);
+    lifetimeRevenue_ += revenue;
+    impression.lifetimeRevenue = lifetimeRevenue_;
+    onImpression.Raise(impression);
     return true;
 }
 

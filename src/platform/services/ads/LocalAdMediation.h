@@ -28,6 +28,8 @@ class LocalAdMediation final : public AdMediation {
     // Null clock: the steady clock. Null draw: the general random source.
     explicit LocalAdMediation(AdSettings settings, Clock clock = {}, Draw draw = {});
 
+    void ValidateIntegration() override;
+    void Init(const Secret& appKey) override;
     void LoadInterstitial() override;
     bool IsInterstitialReady() override;
     bool ShowInterstitial(std::string_view placement) override;
@@ -50,6 +52,7 @@ class LocalAdMediation final : public AdMediation {
     bool Show(AdFormat format, std::string_view placement);
 
     AdSettings settings_;
+    double lifetimeRevenue_ = 0.0;
     Clock clock_;
     Draw draw_;
     bool rewardedLoaded_ = false;
