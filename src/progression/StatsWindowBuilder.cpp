@@ -145,9 +145,10 @@ void BuildEquipmentView(Scene& scene, GameObject* view, InventoryView& inv) {
 
 Button& BuildTab(Scene& scene, GameObject* root, const char* name, const char* key, float x) {
     Button& tab = UiButton(scene, root, name, "Tab", {0.5f, 1.0f}, {470, 115}, {x, -270});
+    // Light on both looks of the tab (the chosen one and the other).
     UiLabel(UiFill(scene, &tab.gameObject(), "Label"), LocalizationTable::Instance().Get(key),
             50.0f)
-        .color = kInk;
+        .color = Rgb(0xfff4e0);
     return tab;
 }
 

@@ -119,9 +119,12 @@ PanelUp& BuildPanelUp(Scene& scene, GameObject* root, MainWindow& window) {
     auto& panel = bar->AddComponent<PanelUp>();
     panel.iconActiveMenu = &UiPicture(
         UiPlaced(scene, bar, "Icon", {0.0f, 0.5f}, {120, 120}, {95, 0}), "Window_MainWindow");
+    // Beside the tab's icon, left-aligned: the shop's gem counter sits where a centred title
+    // would end.
     Text& title =
-        UiLabel(UiPlaced(scene, bar, "Title", {0.5f, 0.5f}, {560, 100}, {-40, 0}), "", 60.0f);
+        UiLabel(UiPlaced(scene, bar, "Title", {0.0f, 0.5f}, {620, 100}, {480, 0}), "", 60.0f);
     title.color = kInk;
+    title.settings.alignment = TextAnchor::MiddleLeft;
     panel.txtLevel = &title;
     panel.btnSetting =
         &UiButton(scene, bar, "Settings", "ButtonBlue", {1.0f, 0.5f}, {130, 130}, {-95, 0});
