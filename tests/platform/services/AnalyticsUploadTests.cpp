@@ -27,10 +27,13 @@ using test::ServerAnswer;
 
 const Secret kKey{"0123456789abcdef0123456789abcdef"};
 
-AnalyticsClientOptions FastOptions(std::size_t batchSize = 4) {
+// A short request timeout is for the tests of a hanging server; the others give a slow machine
+// (the sanitizers, a busy CI) time enough that no answer is taken for a hang and sent again.
+AnalyticsClientOptions FastOptions(std::size_t batchSize = 4,
+                                   std::chrono::milliseconds requestTimeout = 3000ms) {
     AnalyticsClientOptions options;
     options.upload.batchSize = batchSize;
-    options.upload.requestTimeout = 300ms;
+    options.upload.requestTimeout = requestTimeout;
     options.upload.backoffBase = 5ms;
     options.upload.backoffCap = 40ms;
     return options;
@@ -110,7 +113,7 @@ TEST_F(AnalyticsUploadTest, EventsArriveOnceAfterAnswersThatAskForARetry) {
     std::size_t expected = 0;
     for (const auto& script : scripts) {
         server.Script(script);
-        auto client = Start();
+        auto client = Start(FastOptions(4, 300ms));
         for (int i = 0; i < 6; ++i) client->LogEvent("Stats", {{"Power", i}});
         expected += 7;  // with the session's start
         ASSERT_TRUE(PumpUntil(*client, [&] { return client->QueuedCount() == 0; }));
