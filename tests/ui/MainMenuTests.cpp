@@ -157,6 +157,21 @@ TEST_F(MainMenuTest, TabsSwapTheirWindowsOverTheMainWindowAndTheTopBarFollows) {
     EXPECT_FALSE(main->panelGem->gameObject().activeSelf());
 }
 
+TEST_F(MainMenuTest, TheTabBarTellsTheLayersBelowOfEachPressAndPressesATabTheyAskFor) {
+    BootInMenu(5);
+    PanelDown* bar = main->panelDown.Get();
+    std::vector<WindowType> pressed;
+    Subscription told =
+        WindowManager::OnTabPressed.Subscribe([&](WindowType type) { pressed.push_back(type); });
+    Tap(bar->GetBtnPanel(WindowType::DailyTask)->gameObject());
+    EXPECT_EQ(pressed, std::vector<WindowType>{WindowType::DailyTask});
+    // The partner quests' pointer asks for its tab this way.
+    WindowManager::OnTabPressRequested.Raise(WindowType::Shop);
+    EXPECT_TRUE(Shown(WindowType::Shop));
+    EXPECT_EQ(bar->currentWindowType, WindowType::Shop);
+    EXPECT_EQ(pressed.back(), WindowType::Shop);
+}
+
 TEST_F(MainMenuTest, TheCoverOverTheTabsGoesAtLevelThreeOrAnyJumpPastIt) {
     for (const auto& [opened, covered] : {std::pair{2, true}, {3, false}, {4, false}, {9, false}}) {
         BootInMenu(opened);
