@@ -14,6 +14,7 @@
 #include "platform/ui/UiTween.h"
 #include "services/AdWindow.h"
 #include "services/AudioManager.h"
+#include "ui/PointingFinger.h"
 #include "ui/UIConfig.h"
 
 namespace vm {
@@ -146,26 +147,15 @@ void QuestUiItem::PulseClaim() {
 }
 
 void QuestUiItem::ShowFinger() {
-    GameObject* hand = finger.Get();
-    if (!hand) return;
-    hand->SetActive(true);
-    if (Image* image = hand->GetComponent<Image>()) {
-        image->color.w = 0.0f;
-        UiTween::Fade(image, 1.0f, 0.3f);
-    }
-    fingerMove = Tween::LocalMoveAxis(hand, Axis::X, -50.0f, 0.5f)
-                     .SetRelative()
-                     .SetLoops(20, LoopType::Yoyo);
+    ShowPointingFinger(finger, fingerMove);
 }
 
 void QuestUiItem::HideFinger() {
-    Show(finger, false);
-    fingerMove.Kill();
+    HidePointingFinger(finger, fingerMove);
 }
 
 bool QuestUiItem::FingerShown() const {
-    const GameObject* hand = finger.Get();
-    return hand && hand->activeSelf();
+    return PointingFingerShown(finger);
 }
 
 void QuestUiItem::EnableBlock(bool on) {

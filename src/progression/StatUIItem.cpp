@@ -15,6 +15,7 @@
 #include "progression/NotEnoughMoneyWindow.h"
 #include "progression/Stat.h"
 #include "progression/StatsConfig.h"
+#include "ui/PointingFinger.h"
 #include "ui/UIConfig.h"
 #include "ui/WindowManager.h"
 
@@ -161,26 +162,15 @@ void StatUIItem::OnUpgradePressed() {
 }
 
 void StatUIItem::ShowFinger() {
-    GameObject* hand = finger.Get();
-    if (!hand) return;
-    hand->SetActive(true);
-    if (Image* image = hand->GetComponent<Image>()) {
-        image->color.w = 0.0f;
-        UiTween::Fade(image, 1.0f, 0.3f);
-    }
-    fingerMove = Tween::LocalMoveAxis(hand, Axis::X, -50.0f, 0.5f)
-                     .SetRelative()
-                     .SetLoops(20, LoopType::Yoyo);
+    ShowPointingFinger(finger, fingerMove);
 }
 
 void StatUIItem::HideFinger() {
-    Show(finger, false);
-    fingerMove.Kill();
+    HidePointingFinger(finger, fingerMove);
 }
 
 bool StatUIItem::FingerShown() const {
-    const GameObject* hand = finger.Get();
-    return hand && hand->activeSelf();
+    return PointingFingerShown(finger);
 }
 
 }  // namespace vm

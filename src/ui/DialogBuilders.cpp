@@ -21,16 +21,6 @@ Button& CloseButton(Scene& scene, GameObject* card) {
     return close;
 }
 
-TextInput& Field(Scene& scene, GameObject* card, float y) {
-    GameObject* box = UiPlaced(scene, card, "Field", {0.5f, 1.0f}, {720, 220}, {0, y});
-    UiPicture(box, "PanelDark", Vec4(1.0f), true).type = ImageType::Sliced;
-    auto& field = box->AddComponent<TextInput>();
-    Text& text = UiLabel(UiFill(scene, box, "Text", 20.0f), "", 34.0f);
-    text.settings.bold = false;
-    field.textComponent = &text;
-    return field;
-}
-
 template <class W>
 void CloseOnBack(GameObject& layer, W& window) {
     ShellBack(layer, [self = Ref<W>(&window)] {
@@ -61,7 +51,7 @@ Window& BuildDislikeWindow(Scene& scene, GameObject& layer) {
     auto& window = layer.AddComponent<DislikeWindow>();
     GameObject* card = ShellCard(scene, &layer, {880, 1000}, "UI_Dislike_Title");
     ShellText(scene, card, "Body", "UI_Dislike_Body", {760, 220}, {0, -280});
-    window.inputField = &Field(scene, card, -540);
+    window.inputField = &ShellTextField(scene, card, -540);
     window.btnSend = &ShellTextButton(scene, card, "Send", "ButtonGreen", "UI_Dislike_Send",
                                       {0.5f, 0.0f}, {480, 130}, {0, 110});
     window.btnClose = &CloseButton(scene, card);

@@ -74,16 +74,6 @@ void BuildLanguagePanel(Scene& scene, GameObject* card) {
     }
 }
 
-TextInput& Field(Scene& scene, GameObject* card, float y) {
-    GameObject* box = UiPlaced(scene, card, "Field", {0.5f, 1.0f}, {720, 220}, {0, y});
-    UiPicture(box, "PanelDark", Vec4(1.0f), true).type = ImageType::Sliced;
-    auto& field = box->AddComponent<TextInput>();
-    Text& text = UiLabel(UiFill(scene, box, "Text", 20.0f), "", 34.0f);
-    text.settings.bold = false;
-    field.textComponent = &text;
-    return field;
-}
-
 InfoWindow& BuildInfo(Scene& scene, GameObject* root) {
     GameObject* overlay = nullptr;
     CanvasGroup& group = HiddenOverlay(scene, root, "InfoWindow", overlay);
@@ -91,7 +81,7 @@ InfoWindow& BuildInfo(Scene& scene, GameObject* root) {
     info.canvasGroup = &group;
     GameObject* card = ShellCard(scene, overlay, {880, 1100}, "UI_Info_Title");
     ShellText(scene, card, "Body", "UI_Info_Body", {760, 300}, {0, -330});
-    info.inputField = &Field(scene, card, -640);
+    info.inputField = &ShellTextField(scene, card, -640);
     info.btnSend = &ShellTextButton(scene, card, "Send", "ButtonRed", "UI_Info_Send", {0.5f, 0.0f},
                                     {520, 130}, {0, 120});
     info.btnClose = &CloseButton(scene, card);

@@ -63,4 +63,14 @@ void ShellBack(GameObject& layer, std::function<void()> onBack) {
     layer.AddComponent<BackHandler>().onBack.AddListener(std::move(onBack));
 }
 
+TextInput& ShellTextField(Scene& scene, GameObject* card, float y) {
+    GameObject* box = UiPlaced(scene, card, "Field", {0.5f, 1.0f}, {720, 220}, {0, y});
+    UiPicture(box, "PanelDark", Vec4(1.0f), true).type = ImageType::Sliced;
+    auto& field = box->AddComponent<TextInput>();
+    Text& text = UiLabel(UiFill(scene, box, "Text", 20.0f), "", 34.0f);
+    text.settings.bold = false;
+    field.textComponent = &text;
+    return field;
+}
+
 }  // namespace vm

@@ -10,6 +10,8 @@
 
 namespace vm {
 
+class TextInput;
+
 class Button;
 class GameObject;
 class Scene;
@@ -35,5 +37,7 @@ Button& ShellSwitchRow(Scene& scene, GameObject* card, const std::string& name,
                        TougglePanel& toggle);
 // Escape or the controller's B on this layer calls `onBack`.
 void ShellBack(GameObject& layer, std::function<void()> onBack);
+// A one-line text field across the card, its top `y` below the card's top.
+TextInput& ShellTextField(Scene& scene, GameObject* card, float y);
 
 }  // namespace vm
